@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "system/systempaths.h"
+
+namespace TestSupport {
+
+// Unexpected Qt warnings fail the running test: a warning is how Qt tells of a
+// broken connection, a bad QML binding or a thread misuse, and none of those
+// may pass unnoticed. Call once from main (the SEALER_*_MAIN macros do).
+void installStrictWarnings();
+
+// Lets the next warning that matches `pattern` pass without failing the test.
+void expectWarning(const QRegularExpression &pattern);
+
+// A temporary root that looks like the device's file system: the service
+// home with its Network folder, the stick mount points, /dev/usb, /tmp, /boot
+// and /etc. Removed again when it goes out of scope.
+class Sandbox
+{
+public:
+    Sandbox();
+    bool isValid() const { return m_dir.isValid(); }
+    QString root() const { return m_dir.path(); }
+    SystemPaths paths() const { return SystemPaths(m_dir.path()); }
+    QString path(const QString &absolute) const { return m_dir.path() + absolute; }
+
+    // Creates (or truncates) the device file `absolute` with `content`.
+    void writeFile(const QString &absolute, const QByteArray &content = QByteArray()) const;
+    QByteArray readFile(const QString &absolute) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace TestSupport
+
+#define SEALER_TEST_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        QCoreApplication app(argc, argv); \
+        TestSupport::installStrictWarnings(); \
+        TestObject tc; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&tc, argc, argv); \
+    }
+
+#define SEALER_GUI_TEST_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        qputenv("QT_QPA_PLATFORM", "offscreen"); \
+        qputenv("QT_QUICK_BACKEND", "software"); \
+        QGuiApplication app(argc, argv); \
+        TestSupport::installStrictWarnings(); \
+        TestObject tc; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&tc, argc, argv); \
+    }
