@@ -1,0 +1,149 @@
+#include "app/startup.h"
+#include "controller/serialhexhandling.h"
+#include "simulatedsealer.h"
+#include "testsupport.h"
+#include "workerharness.h"
+
+#include <QTimer>
+
+class TestSerialHexHandling : public QObject
+{
+    Q_OBJECT
+private slots:
+    void publishesProcessDataInSinglePrecision();
+    void requestFramesReachTheBoard_data();
+    void requestFramesReachTheBoard();
+    void resultsReachTheScene();
+    void pollQueuesOneReadEveryTick();
+};
+
+void TestSerialHexHandling::publishesProcessDataInSinglePrecision()
+{
+    SerialHexHandling facade;
+    QSignalSpy spy(&facade, &SerialHexHandling::sendProcessData);
+    QV520::processDataDaten d;
+    d.isClosed = true;
+    d.errorIsThere = true;
+    d.actualTemperature = 1234;
+    d.actualContactPressure = 42055;
+    facade.onGetProcessData(d);
+    QCOMPARE(spy.count(), 1);
+    const auto flags = spy.first().at(0).value<QList<bool>>();
+    const auto values = spy.first().at(1).value<QList<qreal>>();
+    QCOMPARE(flags, (QList<bool>{false, true, true}));
+    QCOMPARE(values.size(), 2);
+    // 1234 / 10 in single precision, widened: 123.40000153, not 123.4.
+    QCOMPARE(values.at(0), qreal(123.4f));
+    QVERIFY(values.at(0) != 123.4);
+    QCOMPARE(values.at(1), qreal(420.55f));
+
+    // The lists are rebuilt for every record, never appended to.
+    facade.onGetProcessData(QV520::processDataDaten());
+    QCOMPARE(spy.last().at(0).value<QList<bool>>(), (QList<bool>{false, false, false}));
+    QCOMPARE(spy.last().at(1).value<QList<qreal>>(), (QList<qreal>{0.0, 0.0}));
+}
+
+void TestSerialHexHandling::requestFramesReachTheBoard_data()
+{
+    // columns: which slot is called, the frame the board must receive
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("frame");
+    QTest::newRow("writeNormalTemp 130") << "temp 130" << "02 05 22 81 82 00 03";
+    QTest::newRow("writeNormalTemp 70000 keeps 16 bits") << "temp 70000" << "02 05 22 81 70 11 03";
+    QTest::newRow("writeNormalTemp -1") << "temp -1" << "02 05 22 81 FF FF 03";
+    QTest::newRow("writeTempCalibration truncated") << "calibration"
+        << "02 13 22 82 01 00 FF FF 78 00 9B 00 70 11 00 00 7D 00 A0 00 03";
+    QTest::newRow("resetFailureMemory") << "reset" << "02 03 10 81 03";
+    QTest::newRow("readTempCalibration") << "readcal" << "02 03 22 02 03";
+    QTest::newRow("serialUpdate") << "poll" << "02 03 30 01 03";
+}
+
+void TestSerialHexHandling::requestFramesReachTheBoard()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, frame);
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    RunningWorker w(sim.root());
+    SerialHexHandling facade;
+    facade.workerSerial = &w.worker;
+    if (call == "temp 130")
+        facade.writeNormalTemp(130);
+    else if (call == "temp 70000")
+        facade.writeNormalTemp(70000);
+    else if (call == "temp -1")
+        facade.writeNormalTemp(-1);
+    else if (call == "calibration")
+        facade.writeTempCalibration(0x10001, -1, 120, 155, 70000, 0, 125, 160);
+    else if (call == "reset")
+        facade.resetFailureMemory();
+    else if (call == "readcal")
+        facade.readTempCalibration();
+    else if (call == "poll")
+        facade.serialUpdate();
+    QCOMPARE(w.worker.pendingRequests(Worker::Medium), 1);
+    w.start();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests(), QStringList{frame}, 5000);
+}
+
+void TestSerialHexHandling::resultsReachTheScene()
+{
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    sim.command("close 420");
+    sim.command("fault 1");
+    sim.command("version 1000.2.7");
+    RunningWorker w(sim.root());
+    SerialHexHandling facade;
+    facade.workerSerial = &w.worker;
+    QObject::connect(&w.worker, &Worker::sendStatusIsReceived, &facade, &SerialHexHandling::onGetProcessData);
+    QObject::connect(&w.worker, &Worker::sendNormalTempIsReceived, &facade, &SerialHexHandling::onGetNormalTemp);
+    QObject::connect(&w.worker, &Worker::sendErrorStringIsReceived, &facade, &SerialHexHandling::onGetErrorString);
+    QObject::connect(&w.worker, &Worker::sendSoftwareVersionIsReceived, &facade,
+                     &SerialHexHandling::onGetSoftwareVersion);
+    QSignalSpy process(&facade, &SerialHexHandling::sendProcessData);
+    QSignalSpy temp(&facade, &SerialHexHandling::sendNormalTemp);
+    QSignalSpy error(&facade, &SerialHexHandling::sendErrorString);
+    QSignalSpy version(&facade, &SerialHexHandling::sendSoftwareNummer);
+    w.start();
+
+    facade.writeNormalTemp(150);
+    facade.readNormalTemp();
+    facade.readFailureMemory();
+    facade.readSoftwareVersion();
+    facade.readProcessData();
+    QTRY_COMPARE_WITH_TIMEOUT(process.count(), 1, 15000);
+    QCOMPARE(temp.count(), 1);
+    QCOMPARE(temp.first().at(0).toInt(), 150);
+    QCOMPARE(error.count(), 1);
+    QCOMPARE(error.first().at(0).toString(), QString()); // number 1 has no text
+    QCOMPARE(version.first().at(0).toString(), QString("1000.2.7"));
+    const auto flags = process.first().at(0).value<QList<bool>>();
+    const auto values = process.first().at(1).value<QList<qreal>>();
+    QCOMPARE(flags, (QList<bool>{false, true, true}));
+    QCOMPARE(values.at(1), 420.0);
+
+    sim.command("fault 12");
+    facade.readFailureMemory();
+    QTRY_COMPARE_WITH_TIMEOUT(error.count(), 2, 10000);
+    QCOMPARE(error.last().at(0).toString(), QString("Kolt Service"));
+}
+
+void TestSerialHexHandling::pollQueuesOneReadEveryTick()
+{
+    Worker worker{SystemPaths()}; // never started: the queue only fills
+    SerialHexHandling facade;
+    facade.workerSerial = &worker;
+    QTimer *timer = Startup::startPollTimer(&facade);
+    QCOMPARE(timer->parent(), &facade);
+    QCOMPARE(timer->interval(), 750);
+    QVERIFY(!timer->isSingleShot());
+    QCOMPARE(worker.pendingRequests(Worker::Medium), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(worker.pendingRequests(Worker::Medium), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(worker.pendingRequests(Worker::Medium), 2, 3000);
+    QCOMPARE(worker.pendingRequests(Worker::High), 0);
+    QCOMPARE(worker.pendingRequests(Worker::Low), 0);
+}
+
+SEALER_TEST_MAIN(TestSerialHexHandling)
+#include "tst_serialhexhandling.moc"

@@ -1,0 +1,199 @@
+#include "controller/qv520.h"
+#include "simulatedsealer.h"
+#include "testsupport.h"
+#include "workerharness.h"
+
+namespace {
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// Process-data reply: lever closed (0x1000), 130.0 °C, 420.00 N.
+const char *kClosedReply = "02 09 30 01 00 10 14 05 10 A4 00 03";
+} // namespace
+
+class TestWorker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pollsAndDecodesProcessData();
+    void idleSendsNothingAndReadClocksOutZeros();
+    void priorityOrder();
+    void framing_data();
+    void framing();
+    void partialReplyDoesNotSurviveItsPhase();
+    void everyFifthPhaseReportsTimeout();
+    void abortEndsLoopPromptly();
+};
+
+void TestWorker::pollsAndDecodesProcessData()
+{
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    sim.command("close 420");
+    sim.command("temp 128.4");
+    RunningWorker w(sim.root());
+    w.start();
+    QV520 codec;
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde0_5, codec.readProcessData(), Worker::Medium);
+    QTRY_COMPARE_WITH_TIMEOUT(w.results.processData.size(), 1, 5000);
+    const QV520::processDataDaten d = w.results.processData.first();
+    QVERIFY(d.isClosed);
+    QVERIFY(!d.overtempDetected);
+    QVERIFY(!d.errorIsThere);
+    QCOMPARE(d.actualContactPressure, quint16(42000));
+    QVERIFY(qAbs(int(d.actualTemperature) - 1284) <= 5); // it creeps towards the set point
+    QCOMPARE(w.worker.processData().actualContactPressure, quint16(42000));
+
+    sim.command("open");
+    sim.command("overtemp on");
+    sim.command("fault 9");
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde0_5, codec.readProcessData(), Worker::Medium);
+    QTRY_COMPARE_WITH_TIMEOUT(w.results.processData.size(), 2, 5000);
+    const QV520::processDataDaten e = w.results.processData.last();
+    QVERIFY(!e.isClosed);
+    QVERIFY(e.overtempDetected);
+    QVERIFY(e.errorIsThere);
+    QCOMPARE(e.actualContactPressure, quint16(0));
+}
+
+void TestWorker::idleSendsNothingAndReadClocksOutZeros()
+{
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    RunningWorker w(sim.root());
+    w.start();
+    QTest::qWait(800);
+    QCOMPARE(sim.receivedBytes().size(), 0);
+
+    QV520 codec;
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde0_2, codec.readProcessData(), Worker::Medium);
+    QTRY_COMPARE_WITH_TIMEOUT(w.results.processData.size(), 1, 5000);
+    // The frame, as many zeros as it has, then 22 zeros for the reply: 32 bytes.
+    QCOMPARE(sim.receivedBytes().toHex(' '), (hex("02 03 30 01 03") + QByteArray(27, '\0')).toHex(' '));
+
+    // A write clocks out only its own length in zeros and awaits nothing.
+    w.worker.requestMethod(Worker::Write, Worker::Sekunde1, codec.writeNormalTemp(130), Worker::Medium);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.receivedBytes().size(), 32 + 14, 5000);
+    QCOMPARE(sim.receivedBytes().mid(32).toHex(' '), (hex("02 05 22 81 82 00 03") + QByteArray(7, '\0')).toHex(' '));
+    QTest::qWait(500);
+    QCOMPARE(sim.receivedBytes().size(), 32 + 14);
+}
+
+void TestWorker::priorityOrder()
+{
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    RunningWorker w(sim.root());
+    QV520 codec;
+    // Queued before the loop runs, so the order is decided by priority alone.
+    w.worker.requestMethod(Worker::Write, Worker::Sekunde1, codec.writeNormalTemp(1), Worker::Low);
+    w.worker.requestMethod(Worker::Write, Worker::Sekunde1, codec.writeNormalTemp(2), Worker::Medium);
+    w.worker.requestMethod(Worker::Write, Worker::Sekunde1, codec.writeNormalTemp(3), Worker::Medium);
+    w.worker.requestMethod(Worker::Write, Worker::Sekunde1, codec.deleteErrorEnquiry(), Worker::High);
+    w.worker.requestMethod(Worker::Write, Worker::Sekunde1, codec.writeNormalTemp(4), Worker::Prio(7));
+    QCOMPARE(w.worker.getCurrentPrio(), Worker::High);
+    w.start();
+    const QStringList expected = {
+        "02 03 10 81 03", "02 05 22 81 02 00 03", "02 05 22 81 03 00 03", "02 05 22 81 01 00 03",
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests(), expected, 5000);
+    QTest::qWait(400);
+    QCOMPARE(sim.requests(), expected); // the request of an unknown level was never queued
+}
+
+void TestWorker::framing_data()
+{
+    // columns: the board's answer to one process-data read ('|' = a second
+    // write 50 ms later, within the same receive phase), whether it is decoded
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("decoded");
+    const QString reply = QString::fromLatin1(kClosedReply);
+    QTest::newRow("embedded in zeros") << "00 00 00 00 00 " + reply + " 00 00 00" << true;
+    QTest::newRow("leading junk dropped") << "00 00 FF 02 03 " + reply + " 00" << true;
+    QTest::newRow("split in two writes") << "00 00 02 09 30 01 00 10 | 14 05 10 A4 00 03 00 00" << true;
+    QTest::newRow("split inside the header") << "00 02 09 | 30 01 00 10 14 05 10 A4 00 03 00" << true;
+    QTest::newRow("exactly 12 bytes, nothing behind") << reply << false;
+    QTest::newRow("ETX missing at index 11") << "02 09 30 01 00 10 14 05 10 A4 00 04 00 00" << false;
+    QTest::newRow("unknown header only") << "02 09 30 02 00 10 14 05 10 A4 00 03 00" << false;
+}
+
+void TestWorker::framing()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, decoded);
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    sim.command("reply " + answer);
+    RunningWorker w(sim.root());
+    w.start();
+    QV520 codec;
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde0_3, codec.readProcessData(), Worker::Medium);
+    // A normal poll behind it shows the buffer was left clean either way.
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde0_3, codec.readNormalTemp(), Worker::Medium);
+    QTRY_COMPARE_WITH_TIMEOUT(w.results.normalTemps.size(), 1, 5000);
+    QCOMPARE(w.results.processData.size(), decoded ? 1 : 0);
+    if (decoded)
+        QCOMPARE(w.results.processData.first().actualContactPressure, quint16(42000));
+    QCOMPARE(w.results.normalTemps.first(), 130);
+}
+
+void TestWorker::partialReplyDoesNotSurviveItsPhase()
+{
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    RunningWorker w(sim.root());
+    w.start();
+    QV520 codec;
+    // First phase: only the front half of a reply arrives.
+    sim.command("reply 00 00 02 09 30 01 00 10");
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde0_2, codec.readProcessData(), Worker::Medium);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, 5000);
+    QTest::qWait(500);
+    // Second phase: the back half. Joined, they would look like a valid reply.
+    sim.command("reply 14 05 10 A4 00 03 00 00 00");
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde0_2, codec.readProcessData(), Worker::Medium);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, 5000);
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde0_2, codec.readNormalTemp(), Worker::Medium);
+    QTRY_COMPARE_WITH_TIMEOUT(w.results.normalTemps.size(), 1, 5000);
+    QCOMPARE(w.results.processData.size(), 0);
+}
+
+void TestWorker::everyFifthPhaseReportsTimeout()
+{
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    sim.command("silent on");
+    RunningWorker w(sim.root());
+    QV520 codec;
+    for (int i = 0; i < 9; ++i)
+        w.worker.requestMethod(Worker::Read, Worker::Sekunde0_1, codec.readProcessData(), Worker::Medium);
+    w.start();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 9, 10000);
+    QTest::qWait(400);
+    QCOMPARE(w.results.timeOuts, 1);
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde0_1, codec.readProcessData(), Worker::Medium);
+    QTRY_COMPARE_WITH_TIMEOUT(w.results.timeOuts, 2, 5000);
+    QCOMPARE(w.results.processData.size(), 0);
+}
+
+void TestWorker::abortEndsLoopPromptly()
+{
+    // Stopping must not wait for a long receive phase to run out.
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    sim.command("silent on");
+    RunningWorker w(sim.root());
+    QV520 codec;
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde40, codec.readProcessData(), Worker::Medium);
+    w.start();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, 5000);
+    QSignalSpy finished(&w.worker, &Worker::finished);
+    w.worker.abort();
+    QVERIFY(w.thread.wait(10000));
+    QCOMPARE(finished.count(), 1);
+}
+
+SEALER_TEST_MAIN(TestWorker)
+#include "tst_worker.moc"
