@@ -1,0 +1,128 @@
+#include "app/terminal.h"
+
+#include "app/startup.h"
+#include "app/unixsignalquitter.h"
+#include "app/backend.h"
+#include "controller/worker.h"
+#include "system/commandrunner.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QStyleHints>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+// The controller thread with its worker; stopped in order before the objects
+// the worker reports to are destroyed.
+struct ControllerThread {
+    QThread *thread = nullptr;
+    Worker *worker = nullptr;
+
+    void stop()
+    {
+        if (!thread)
+            return;
+        worker->abort();
+        thread->quit();
+        thread->wait();
+        delete worker;
+        delete thread;
+        worker = nullptr;
+        thread = nullptr;
+    }
+    ~ControllerThread() { stop(); }
+};
+
+} // namespace
+
+namespace Terminal {
+
+int run(int &argc, char **argv, const Platform &platform)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const SystemPaths &paths = platform.paths();
+
+    Startup::prepareSystem(platform);
+    if (Startup::prepareEnvironment(paths))
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    Backend backend(platform);
+    qDebug() << "Hier gehts noch";
+
+    QGuiApplication app(argc, argv);
+    UnixSignalQuitter quitter;
+    QObject::connect(&quitter, &UnixSignalQuitter::quitRequested, &app, &QCoreApplication::quit);
+
+    ControllerThread controller;
+    controller.thread = new QThread;
+    controller.worker = new Worker(paths);
+    backend.serialHexHandling.workerSerial = controller.worker;
+    controller.worker->moveToThread(controller.thread);
+    QObject::connect(controller.thread, &QThread::started, controller.worker, &Worker::mainLoop);
+    QObject::connect(controller.worker, &Worker::finished, controller.thread, &QThread::quit, Qt::DirectConnection);
+    controller.thread->start(QThread::InheritPriority);
+
+    Startup::startPollTimer(&backend.serialHexHandling);
+
+    SerialHexHandling *facade = &backend.serialHexHandling;
+    QObject::connect(controller.worker, &Worker::sendStatusIsReceived, facade, &SerialHexHandling::onGetProcessData);
+    QObject::connect(controller.worker, &Worker::sendNormalTempIsReceived, facade, &SerialHexHandling::onGetNormalTemp);
+    QObject::connect(controller.worker, &Worker::sendErrorStringIsReceived, facade, &SerialHexHandling::onGetErrorString);
+    QObject::connect(controller.worker, &Worker::sendSoftwareVersionIsReceived, facade,
+                     &SerialHexHandling::onGetSoftwareVersion);
+
+    const QString splash = Startup::splashCommand(paths);
+    if (!splash.isEmpty())
+        platform.commands().run(splash);
+    Startup::removeObsoleteTraceFiles(platform);
+    Startup::disableDisplay(platform);
+    qDebug() << "Hier gehts noch";
+
+    QQmlApplicationEngine engine;
+    app.styleHints()->setMousePressAndHoldInterval(2000);
+    QQmlContext *context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("applicationPath"),
+                                QStringLiteral("file://") + QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    backend.publish(context);
+    qDebug() << "hier gehts auch nocht";
+
+    engine.load(Startup::sceneUrl(paths));
+    if (engine.rootObjects().isEmpty()) {
+        controller.stop();
+        return -1;
+    }
+    qDebug() << "hier auch";
+    QObject *window = engine.rootObjects().first();
+    backend.connectScene(window);
+    qDebug() << "Hier gehts noch";
+
+    Startup::removeStickLeftovers(platform);
+    Startup::disableScreenSaver(platform);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+
+    backend.restoreState();
+
+    if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow, [connection, sinceStart] {
+            qDebug() << "First frame shown after ms: " << sinceStart.elapsed();
+            QObject::disconnect(*connection);
+        });
+    }
+
+    const int exitCode = app.exec();
+    // Stop the worker before the objects it reports to go away.
+    controller.stop();
+    return exitCode;
+}
+
+} // namespace Terminal

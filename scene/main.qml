@@ -1,0 +1,4 @@
+// External HDMI monitor: the large images.
+RootWindow {
+    externalMonitor: true
+}

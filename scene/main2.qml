@@ -1,0 +1,4 @@
+// Built-in display: the small images.
+RootWindow {
+    externalMonitor: false
+}
