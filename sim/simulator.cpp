@@ -1,0 +1,297 @@
+#include "simulator.h"
+
+#include "board.h"
+#include "controlchannel.h"
+#include "diagnostics.h"
+#include "linepacer.h"
+#include "pseudoterminal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+bool parseNumber(const QString &text, double *value)
+{
+    bool ok = false;
+    *value = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(*value);
+}
+
+bool parseOnOff(const QString &text, bool *value)
+{
+    if (text == QLatin1String("on"))
+        *value = true;
+    else if (text == QLatin1String("off"))
+        *value = false;
+    else
+        return false;
+    return true;
+}
+
+bool parseForce(const QString &text, double *newtons)
+{
+    if (!parseNumber(text, newtons) || *newtons < 0)
+        return false;
+    // The board reports hundredths of a newton in 16 bits.
+    if (*newtons > 655.35)
+        complain(QStringLiteral("force %1 N is beyond what the board can report; it reports 655.35 N").arg(text));
+    return true;
+}
+} // namespace
+
+// The control commands: name, what follows it, and what it does.
+const Simulator::Command Simulator::commands[] = {
+    {"close", "close N (newtons, e.g. 420 or 420.5)", &Simulator::closeLever},
+    {"open", "open", &Simulator::openLever},
+    {"force", "force N (newtons)", &Simulator::setForce},
+    {"temp", "temp C (degrees Celsius, e.g. 128.4)", &Simulator::setTemperature},
+    {"settemp", "settemp C (whole degrees Celsius)", &Simulator::setSetTemperature},
+    {"overtemp", "overtemp on|off", &Simulator::setOvertemperature},
+    {"fault", "fault N (0 to 255, 0 = none)", &Simulator::setFault},
+    {"version", "version N.A.B (N up to 65535, A and B up to 255)", &Simulator::setVersion},
+    {"silent", "silent on|off", &Simulator::setSilent},
+    {"split", "split on|off", &Simulator::setSplit},
+    {"reply", "reply HEX HEX ... [| HEX ...]", &Simulator::scriptReply},
+    {"host", "host TEXT", &Simulator::sendHostLine},
+    {"quit", "quit", &Simulator::quit},
+};
+
+Simulator::Simulator(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Simulator::~Simulator() = default;
+
+QString Simulator::path(const QString &relative) const
+{
+    return m_root + QLatin1Char('/') + relative;
+}
+
+bool Simulator::start(const Options &options, QString *error)
+{
+    m_root = QDir(options.root).absolutePath();
+    for (const char *folder : {"dev", "sim"}) {
+        if (!QDir().mkpath(path(QLatin1String(folder)))) {
+            *error = path(QLatin1String(folder)) + QStringLiteral(": cannot create the folder");
+            return false;
+        }
+    }
+    // A ready file left by an earlier run would let a waiting test write
+    // before the lines exist.
+    QFile::remove(path(QStringLiteral("sim/ready")));
+
+    if (!m_boardReceived.open(path(QStringLiteral("sim/board-rx.bin")), error)
+        || !m_boardRequests.open(path(QStringLiteral("sim/board-requests.log")), error)
+        || !m_hostReceived.open(path(QStringLiteral("sim/host-rx.bin")), error))
+        return false;
+
+    m_boardLine = new PseudoTerminal(this);
+    m_hostLine = new PseudoTerminal(this);
+    if (!m_boardLine->open(error) || !m_boardLine->linkAs(path(QStringLiteral("dev/ttySPIC0")), error)
+        || !m_hostLine->open(error) || !m_hostLine->linkAs(path(QStringLiteral("dev/ttyAMA0")), error))
+        return false;
+
+    m_board = new Board(m_boardLine->output(), m_boardReceived, m_boardRequests, options.seed, this);
+    m_board->setSplit(options.split);
+    connect(m_boardLine, &PseudoTerminal::received, this, &Simulator::onBoardLineReceived);
+    connect(m_hostLine, &PseudoTerminal::received, this,
+            [this](const QByteArray &bytes) { m_hostReceived.append(bytes); });
+
+    m_control = new ControlChannel(this);
+    if (!m_control->open(path(QStringLiteral("sim/board.ctl")), error))
+        return false;
+    connect(m_control, &ControlChannel::lineReceived, this, &Simulator::runCommand);
+
+    if (!writeReadyFile(error))
+        return false;
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    return true;
+}
+
+bool Simulator::writeReadyFile(QString *error)
+{
+    // Written last and renamed into place, so whoever sees the file may use
+    // both lines and the control channel at once.
+    const QString ready = path(QStringLiteral("sim/ready"));
+    const QString temporary = ready + QStringLiteral(".new");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n') < 0 || !file.flush()) {
+        *error = temporary + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    file.close();
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(ready).constData()) != 0) {
+        *error = ready + QStringLiteral(": cannot rename the ready file into place");
+        return false;
+    }
+    return true;
+}
+
+void Simulator::onBoardLineReceived(const QByteArray &bytes)
+{
+    m_control->poll();
+    m_board->receive(bytes);
+}
+
+void Simulator::runCommand(const QString &line)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\s*(\\S+)\\s*(.*?)\\s*$"));
+    const QRegularExpressionMatch match = shape.match(line);
+    const QString name = match.captured(1);
+    const QString argument = match.captured(2);
+    for (const Command &command : commands) {
+        if (name != QLatin1String(command.name))
+            continue;
+        if (!(this->*command.run)(argument))
+            complain(QStringLiteral("ignored \"%1\"; usage: %2").arg(line, QLatin1String(command.usage)));
+        return;
+    }
+    complain(QStringLiteral("unknown command ignored: \"%1\"").arg(line));
+}
+
+bool Simulator::closeLever(const QString &argument)
+{
+    double newtons = 0;
+    if (!parseForce(argument, &newtons))
+        return false;
+    m_board->setLever(true);
+    m_board->setForce(newtons);
+    return true;
+}
+
+bool Simulator::openLever(const QString &argument)
+{
+    if (!argument.isEmpty())
+        return false;
+    m_board->setLever(false);
+    m_board->setForce(0);
+    return true;
+}
+
+bool Simulator::setForce(const QString &argument)
+{
+    double newtons = 0;
+    if (!parseForce(argument, &newtons))
+        return false;
+    m_board->setForce(newtons);
+    return true;
+}
+
+bool Simulator::setTemperature(const QString &argument)
+{
+    double celsius = 0;
+    if (!parseNumber(argument, &celsius))
+        return false;
+    m_board->setActualTemperature(celsius);
+    return true;
+}
+
+bool Simulator::setSetTemperature(const QString &argument)
+{
+    double celsius = 0;
+    if (!parseNumber(argument, &celsius) || celsius < 0 || celsius > 65535)
+        return false;
+    m_board->setSetTemperature(quint16(std::lround(celsius)));
+    return true;
+}
+
+bool Simulator::setOvertemperature(const QString &argument)
+{
+    bool on = false;
+    if (!parseOnOff(argument, &on))
+        return false;
+    m_board->setOvertemperature(on);
+    return true;
+}
+
+bool Simulator::setFault(const QString &argument)
+{
+    bool ok = false;
+    const uint number = argument.toUInt(&ok);
+    if (!ok || number > 255)
+        return false;
+    m_board->setFault(quint8(number));
+    return true;
+}
+
+bool Simulator::setVersion(const QString &argument)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    const QRegularExpressionMatch match = pattern.match(argument);
+    if (!match.hasMatch())
+        return false;
+    const uint major = match.captured(1).toUInt();
+    const uint minor = match.captured(2).toUInt();
+    const uint patch = match.captured(3).toUInt();
+    if (major > 65535 || minor > 255 || patch > 255)
+        return false;
+    m_board->setVersion(quint16(major), quint8(minor), quint8(patch));
+    return true;
+}
+
+bool Simulator::setSilent(const QString &argument)
+{
+    bool on = false;
+    if (!parseOnOff(argument, &on))
+        return false;
+    m_board->setSilent(on);
+    return true;
+}
+
+bool Simulator::setSplit(const QString &argument)
+{
+    bool on = false;
+    if (!parseOnOff(argument, &on))
+        return false;
+    m_board->setSplit(on);
+    return true;
+}
+
+bool Simulator::scriptReply(const QString &argument)
+{
+    static const QRegularExpression hexByte(QStringLiteral("^[0-9A-Fa-f]{1,2}$"));
+    QList<QByteArray> pieces;
+    QByteArray piece;
+    bool anyByte = false;
+    QString spaced = argument;
+    spaced.replace(QLatin1Char('|'), QStringLiteral(" | "));
+    for (const QString &token : spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (token == QLatin1String("|")) {
+            pieces.append(piece);
+            piece.clear();
+        } else if (hexByte.match(token).hasMatch()) {
+            piece.append(char(token.toUInt(nullptr, 16)));
+            anyByte = true;
+        } else {
+            return false;
+        }
+    }
+    pieces.append(piece);
+    if (!anyByte)
+        return false;
+    m_board->scriptReply(pieces);
+    return true;
+}
+
+bool Simulator::sendHostLine(const QString &argument)
+{
+    m_hostLine->output().sendClocked(argument.toUtf8() + "\r\n");
+    return true;
+}
+
+bool Simulator::quit(const QString &argument)
+{
+    if (!argument.isEmpty())
+        return false;
+    emit quitRequested();
+    return true;
+}
