@@ -16,6 +16,7 @@
 #include <QStyleHints>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -112,10 +113,11 @@ int run(int &argc, char **argv, const Platform &platform)
     backend.restoreState();
 
     if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow, [connection, sinceStart] {
-            qDebug() << "First frame shown after ms: " << sinceStart.elapsed();
-            QObject::disconnect(*connection);
+        // frameSwapped may come from the render thread; log the first only.
+        auto logged = std::make_shared<std::atomic_bool>(false);
+        QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow, [logged, sinceStart] {
+            if (!logged->exchange(true))
+                qDebug() << "First frame shown after ms: " << sinceStart.elapsed();
         });
     }
 

@@ -60,6 +60,20 @@ Rectangle {
         anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
         height: 28
         spacing: 8
+        Rectangle {
+            visible: processState.received && !processState.overTemperature && !processState.errorStored
+            height: 28
+            width: okLabel.implicitWidth + 20
+            radius: 14
+            color: "#232a33"
+            Text {
+                id: okLabel
+                anchors.centerIn: parent
+                text: qsTr("No fault")
+                color: "#a9b4c2"
+                font.pixelSize: 15
+            }
+        }
         Repeater {
             model: [
                 { text: qsTr("Over-temperature"), on: processState.overTemperature },

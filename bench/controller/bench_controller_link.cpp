@@ -133,10 +133,6 @@ void leverLatency(int samples)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("SEALER_SIM"))
-        qputenv("SEALER_SIM", SEALER_SIM_DEFAULT);
-    if (qEnvironmentVariableIsEmpty("SEALER_SIM_SCRIPTS"))
-        qputenv("SEALER_SIM_SCRIPTS", SEALER_SIM_SCRIPTS_DEFAULT);
     const int polls = argc > 1 ? atoi(argv[1]) : 200;
     const int samples = argc > 2 ? atoi(argv[2]) : 20;
     qSetMessagePattern("%{if-warning}%{message}%{endif}");

@@ -23,8 +23,8 @@ QStringList lines(const QByteArray &bytes)
 
 SimulatedSealer::SimulatedSealer(const QStringList &extraArguments)
 {
-    const QString scripts = qEnvironmentVariable("SEALER_SIM_SCRIPTS");
-    const QString simulator = qEnvironmentVariable("SEALER_SIM");
+    const QString scripts = qEnvironmentVariable("SEALER_SIM_SCRIPTS", QStringLiteral(SEALER_SIM_SCRIPTS_DEFAULT));
+    const QString simulator = qEnvironmentVariable("SEALER_SIM", QStringLiteral(SEALER_SIM_DEFAULT));
     if (!m_dir.isValid() || scripts.isEmpty() || simulator.isEmpty())
         return;
     if (QProcess::execute(QStringLiteral("/bin/sh"), {scripts + QStringLiteral("/make-sandbox.sh"), root()}) != 0)
