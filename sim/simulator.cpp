@@ -59,6 +59,7 @@ const Simulator::Command Simulator::commands[] = {
     {"split", "split on|off", &Simulator::setSplit},
     {"reply", "reply HEX HEX ... [| HEX ...]", &Simulator::scriptReply},
     {"host", "host TEXT", &Simulator::sendHostLine},
+    {"answer", "answer TOOL EXIT [TEXT] | answer TOOL next EXIT [TEXT] | answer TOOL clear", &Simulator::scriptAnswer},
     {"quit", "quit", &Simulator::quit},
 };
 
@@ -286,6 +287,59 @@ bool Simulator::sendHostLine(const QString &argument)
 {
     m_hostLine->output().sendClocked(argument.toUtf8() + "\r\n");
     return true;
+}
+
+// What a stand-in tool prints and returns, kept as files the stand-in reads
+// (sim/answers/TOOL.out and TOOL.exit, or TOOL.N.* for one-shot answers).
+// TEXT may hold \n for line breaks; a line break is added at its end.
+bool Simulator::scriptAnswer(const QString &argument)
+{
+    QStringList words = argument.split(QLatin1Char(' '));
+    if (words.size() < 2)
+        return false;
+    const QString tool = words.takeFirst();
+    if (tool.isEmpty() || tool.contains(QLatin1Char('/')) || tool.startsWith(QLatin1Char('.')))
+        return false;
+    const QString folder = path(QStringLiteral("sim/answers"));
+    QDir().mkpath(folder);
+    const QString base = folder + QLatin1Char('/') + tool;
+    if (words.size() == 1 && words.first() == QLatin1String("clear")) {
+        QDir dir(folder);
+        for (const QString &name : dir.entryList({tool + QStringLiteral(".*")}, QDir::Files))
+            dir.remove(name);
+        return true;
+    }
+    QString stem = base;
+    if (words.first() == QLatin1String("next")) {
+        words.removeFirst();
+        int n = 1;
+        while (QFile::exists(base + QStringLiteral(".%1.exit").arg(n)))
+            ++n;
+        stem = base + QStringLiteral(".%1").arg(n);
+    }
+    if (words.isEmpty())
+        return false;
+    bool ok = false;
+    const int code = words.takeFirst().toInt(&ok);
+    if (!ok || code < 0 || code > 255)
+        return false;
+    QString text = words.join(QLatin1Char(' '));
+    text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    QFile out(stem + QStringLiteral(".out"));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (!text.isEmpty())
+        out.write(text.toUtf8() + '\n');
+    out.close();
+    // The exit file is written last: the stand-in takes a one-shot answer
+    // by it, so it must not see one half-made.
+    QFile exitFile(stem + QStringLiteral(".exit.tmp"));
+    if (!exitFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    exitFile.write(QByteArray::number(code) + '\n');
+    exitFile.close();
+    QFile::remove(stem + QStringLiteral(".exit"));
+    return QFile::rename(stem + QStringLiteral(".exit.tmp"), stem + QStringLiteral(".exit"));
 }
 
 bool Simulator::quit(const QString &argument)

@@ -61,6 +61,7 @@ private:
     bool setSplit(const QString &argument);
     bool scriptReply(const QString &argument);
     bool sendHostLine(const QString &argument);
+    bool scriptAnswer(const QString &argument);
     bool quit(const QString &argument);
 
     QString m_root;
