@@ -5,6 +5,8 @@
 #include "app/backend.h"
 #include "controller/worker.h"
 #include "system/commandrunner.h"
+#include "system/mylang.h"
+#include "system/mytranslator.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -60,6 +62,8 @@ int run(int &argc, char **argv, const Platform &platform)
     qDebug() << "Hier gehts noch";
 
     QGuiApplication app(argc, argv);
+    MyLang::registerType();
+    MyTranslator translator(&app);
     UnixSignalQuitter quitter;
     QObject::connect(&quitter, &UnixSignalQuitter::quitRequested, &app, &QCoreApplication::quit);
 
@@ -91,6 +95,7 @@ int run(int &argc, char **argv, const Platform &platform)
     QQmlApplicationEngine engine;
     app.styleHints()->setMousePressAndHoldInterval(2000);
     QQmlContext *context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("mytrans"), &translator);
     context->setContextProperty(QStringLiteral("applicationPath"),
                                 QStringLiteral("file://") + QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     backend.publish(context);
