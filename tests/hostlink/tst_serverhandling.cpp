@@ -169,8 +169,11 @@ void TestServerHandling::portInUse()
     QVERIFY(other.listen(QHostAddress::Any));
     ServerHandling server;
     QCOMPARE(startServer(server, other.serverPort()), quint16(0));
-    // Started again on a free port, it listens.
-    QVERIFY(startServer(server) != 0);
+    // Started again on a free port, it listens; started once more on that
+    // port, the old server has made way for the new one.
+    const quint16 port = startServer(server);
+    QVERIFY(port != 0);
+    QCOMPARE(startServer(server, port), port);
 }
 
 SEALER_TEST_MAIN(TestServerHandling)
