@@ -54,6 +54,17 @@ QDateTime at(const QString &text)
     return QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
 }
 
+// A sandbox with a stick and a share, and the writer under a clock the test
+// sets (12.12.2026 10:15:31 unless it says otherwise).
+struct Writer {
+    Sandbox box;
+    RecordingCommandRunner sh;
+    DocuviaHandling docuvia {Platform(box.paths(), sh)};
+    QDateTime now = at("2026-12-12 10:15:31");
+
+    Writer() { docuvia.setClock([this] { return now; }); }
+};
+
 } // namespace
 
 class TestDocuviaHandling : public QObject
@@ -74,17 +85,13 @@ private slots:
 
 void TestDocuviaHandling::sealingsOfOneDayShareTheDayFile()
 {
-    Sandbox box;
-    RecordingCommandRunner sh;
-    DocuviaHandling docuvia(Platform(box.paths(), sh));
-    docuvia.setClock([] { return at("2026-12-12 10:15:31"); });
+    Writer w;
 
     Sealing first;
-    first.saveTo(docuvia);
-    const QString file = box.path("/data/media/usb0/2026/12/12/SN4711.csv");
+    first.saveTo(w.docuvia);
     const QByteArray firstRecord = "\nOK;12.12.2026 10:15:30;Process;180;420;2.5;1234;M\xC3\xBCller;12.06.2027;LOT-7;"
                                    "Sieb 3;Steri A;CE 0123;5;scanner;REF-9;SN4711;";
-    QCOMPARE(box.readFile("/data/media/usb0/2026/12/12/SN4711.csv"), kDocuviaHeader + firstRecord);
+    QCOMPARE(w.box.readFile("/data/media/usb0/2026/12/12/SN4711.csv"), kDocuviaHeader + firstRecord);
 
     Sealing second;
     second.status = "ER 9";
@@ -92,35 +99,32 @@ void TestDocuviaHandling::sealingsOfOneDayShareTheDayFile()
     second.force = 660;
     second.time = 3;
     second.counter = 1235;
-    second.saveTo(docuvia);
-    QCOMPARE(box.readFile("/data/media/usb0/2026/12/12/SN4711.csv"),
+    second.saveTo(w.docuvia);
+    QCOMPARE(w.box.readFile("/data/media/usb0/2026/12/12/SN4711.csv"),
              kDocuviaHeader + firstRecord
                  + "\nER 9;12.12.2026 10:16:02;Process;180;660;3.0;1235;M\xC3\xBCller;12.06.2027;LOT-7;Sieb 3;"
                    "Steri A;CE 0123;5;scanner;REF-9;SN4711;");
-    QVERIFY(sh.commands().isEmpty());
+    QVERIFY(w.sh.commands().isEmpty());
 }
 
 void TestDocuviaHandling::sealingJustAfterMidnightStartsTheNewDay()
 {
-    Sandbox box;
-    RecordingCommandRunner sh;
-    DocuviaHandling docuvia(Platform(box.paths(), sh));
-    QDateTime now = at("2026-12-31 23:59:58");
-    docuvia.setClock([&now] { return now; });
+    Writer w;
+    w.now = at("2026-12-31 23:59:58");
 
     Sealing late;
     late.dateTime = "31.12.2026 23:59:58";
-    late.saveTo(docuvia);
-    now = at("2027-01-01 00:00:03");
+    late.saveTo(w.docuvia);
+    w.now = at("2027-01-01 00:00:03");
     Sealing early;
     early.dateTime = "01.01.2027 00:00:03";
-    early.saveTo(docuvia);
+    early.saveTo(w.docuvia);
 
     const QByteArray rest = ";Process;180;420;2.5;1234;M\xC3\xBCller;12.06.2027;LOT-7;Sieb 3;Steri A;CE 0123;5;"
                             "scanner;REF-9;SN4711;";
-    QCOMPARE(box.readFile("/data/media/usb0/2026/12/31/SN4711.csv"),
+    QCOMPARE(w.box.readFile("/data/media/usb0/2026/12/31/SN4711.csv"),
              kDocuviaHeader + "\nOK;31.12.2026 23:59:58" + rest);
-    QCOMPARE(box.readFile("/data/media/usb0/2027/01/01/SN4711.csv"),
+    QCOMPARE(w.box.readFile("/data/media/usb0/2027/01/01/SN4711.csv"),
              kDocuviaHeader + "\nOK;01.01.2027 00:00:03" + rest);
 }
 
@@ -171,13 +175,10 @@ void TestDocuviaHandling::recordColumns()
 {
     QFETCH(Sealing, sealing);
     QFETCH(QByteArray, line);
-    Sandbox box;
-    RecordingCommandRunner sh;
-    DocuviaHandling docuvia(Platform(box.paths(), sh));
-    docuvia.setClock([] { return at("2026-12-12 10:15:31"); });
-    sealing.saveTo(docuvia);
-    sealing.saveTo(docuvia);
-    const QByteArray content = box.readFile("/data/media/usb0/2026/12/12/SN4711.csv");
+    Writer w;
+    sealing.saveTo(w.docuvia);
+    sealing.saveTo(w.docuvia);
+    const QByteArray content = w.box.readFile("/data/media/usb0/2026/12/12/SN4711.csv");
     QCOMPARE(content, kDocuviaHeader + line + line);
     QCOMPARE(content.count('\n'), 2);
     QCOMPARE(content.count(';'), 3 * 17);
@@ -187,31 +188,25 @@ void TestDocuviaHandling::missingStickCreatesNothing()
 {
     // Without the mount point no folder may appear in its place: the path
     // itself is never created, only the dated levels below it.
-    Sandbox box;
-    RecordingCommandRunner sh;
-    DocuviaHandling docuvia(Platform(box.paths(), sh));
-    docuvia.setClock([] { return at("2026-12-12 10:15:31"); });
-    QDir(box.path("/data/media/usb0")).removeRecursively();
+    Writer w;
+    QDir(w.box.path("/data/media/usb0")).removeRecursively();
     TestSupport::expectWarning(QRegularExpression("Documentation record lost"));
-    Sealing().saveTo(docuvia);
-    QVERIFY(!QFileInfo::exists(box.path("/data/media/usb0")));
+    Sealing().saveTo(w.docuvia);
+    QVERIFY(!QFileInfo::exists(w.box.path("/data/media/usb0")));
 
     // Year and month there, the day not yet: only the day is added.
-    QVERIFY(QDir().mkpath(box.path("/data/media/usb0/2026/12")));
-    Sealing().saveTo(docuvia);
-    QVERIFY(QFileInfo::exists(box.path("/data/media/usb0/2026/12/12/SN4711.csv")));
+    QVERIFY(QDir().mkpath(w.box.path("/data/media/usb0/2026/12")));
+    Sealing().saveTo(w.docuvia);
+    QVERIFY(QFileInfo::exists(w.box.path("/data/media/usb0/2026/12/12/SN4711.csv")));
 }
 
 void TestDocuviaHandling::cutWriteLeavesNoHalfRecord()
 {
     // A write that stops part-way (here: the file-size limit, as a full
     // stick would) must not leave half a record that the next one continues.
-    Sandbox box;
-    RecordingCommandRunner sh;
-    DocuviaHandling docuvia(Platform(box.paths(), sh));
-    docuvia.setClock([] { return at("2026-12-12 10:15:31"); });
-    Sealing().saveTo(docuvia);
-    const QByteArray before = box.readFile("/data/media/usb0/2026/12/12/SN4711.csv");
+    Writer w;
+    Sealing().saveTo(w.docuvia);
+    const QByteArray before = w.box.readFile("/data/media/usb0/2026/12/12/SN4711.csv");
 
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old {};
@@ -222,28 +217,24 @@ void TestDocuviaHandling::cutWriteLeavesNoHalfRecord()
     TestSupport::expectWarning(QRegularExpression("Documentation record lost"));
     Sealing second;
     second.counter = 1235;
-    second.saveTo(docuvia);
+    second.saveTo(w.docuvia);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
-    QCOMPARE(box.readFile("/data/media/usb0/2026/12/12/SN4711.csv"), before);
+    QCOMPARE(w.box.readFile("/data/media/usb0/2026/12/12/SN4711.csv"), before);
 
     second.counter = 1236;
-    second.saveTo(docuvia);
-    QCOMPARE(box.readFile("/data/media/usb0/2026/12/12/SN4711.csv"),
+    second.saveTo(w.docuvia);
+    QCOMPARE(w.box.readFile("/data/media/usb0/2026/12/12/SN4711.csv"),
              before + "\nOK;12.12.2026 10:15:30;Process;180;420;2.5;1236;M\xC3\xBCller;12.06.2027;LOT-7;Sieb 3;"
                       "Steri A;CE 0123;5;scanner;REF-9;SN4711;");
 }
 
 void TestDocuviaHandling::validationRecord()
 {
-    Sandbox box;
-    RecordingCommandRunner sh;
-    DocuviaHandling docuvia(Platform(box.paths(), sh));
-    QDateTime now = at("2026-12-12 10:15:31");
-    docuvia.setClock([&now] { return now; });
-    docuvia.saveQualenCSV("/data/media/usb0", 180, 190, 175);
-    now = at("2026-12-12 10:20:59");
-    docuvia.saveQualenCSV("/data/media/usb0", 150, 160, 148);
-    QCOMPARE(box.readFile("/data/media/usb0/2026/12/12/Qualen.csv"),
+    Writer w;
+    w.docuvia.saveQualenCSV("/data/media/usb0", 180, 190, 175);
+    w.now = at("2026-12-12 10:20:59");
+    w.docuvia.saveQualenCSV("/data/media/usb0", 150, 160, 148);
+    QCOMPARE(w.box.readFile("/data/media/usb0/2026/12/12/Qualen.csv"),
              QByteArray("State;Date/Time;Event;SetTemp;OverTemp;OptimalTemp;"
                         "\nOK;12.12.2026 10:15;Qualen;180;190;175;"
                         "\nOK;12.12.2026 10:20;Qualen;150;160;148;"));
@@ -292,19 +283,17 @@ void TestDocuviaHandling::traceCopyToStick()
     QFETCH(QString, serial);
     QFETCH(QString, target);
     QFETCH(int, exitCode);
-    Sandbox box;
-    RecordingCommandRunner sh;
-    sh.script("sudo cp", {exitCode, {}, false});
-    DocuviaHandling docuvia(Platform(box.paths(), sh));
-    QSignalSpy finished(&docuvia, &DocuviaHandling::sendTracelogToUSBFinished);
-    docuvia.saveTracelogToUSB("/data/media/usb0", serial);
-    QCOMPARE(sh.commands(),
-             QStringList{"sudo cp " + box.root() + "/home/orvo/Network/Tracelog1.csv " + target.replace("ROOT", box.root())});
+    Writer w;
+    w.sh.script("sudo cp", {exitCode, {}, false});
+    QSignalSpy finished(&w.docuvia, &DocuviaHandling::sendTracelogToUSBFinished);
+    w.docuvia.saveTracelogToUSB("/data/media/usb0", serial);
+    QCOMPARE(w.sh.commands(),
+             QStringList{"sudo cp " + w.box.root() + "/home/orvo/Network/Tracelog1.csv " + target.replace("ROOT", w.box.root())});
     QCOMPARE(finished.count(), 1);
 
-    sh.clear();
-    docuvia.deleteNetworkData();
-    QCOMPARE(sh.commands(), QStringList{"rm -r " + box.root() + "/home/orvo/Network/*"});
+    w.sh.clear();
+    w.docuvia.deleteNetworkData();
+    QCOMPARE(w.sh.commands(), QStringList{"rm -r " + w.box.root() + "/home/orvo/Network/*"});
 }
 
 SEALER_TEST_MAIN(TestDocuviaHandling)

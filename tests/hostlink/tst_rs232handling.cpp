@@ -2,6 +2,7 @@
 #include "hostlink/rs232commands.h"
 #include "hostlink/rs232handling.h"
 #include "simulatedsealer.h"
+#include "spytexts.h"
 #include "testsupport.h"
 
 #include <QDeadlineTimer>
@@ -87,14 +88,6 @@ bool openOn(HostLine &line, PtyHost &host)
     return host.read(6) == "sync\r\n";
 }
 
-QStringList texts(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const auto &args : spy)
-        out << args.at(0).toString();
-    return out;
-}
-
 } // namespace
 
 class TestRS232Handling : public QObject
@@ -172,8 +165,8 @@ void TestRS232Handling::receiving()
             QCOMPARE(line.raw.count(), 0); // nothing before the line end
     }
     QTRY_COMPARE(line.scene.count(), scene.size());
-    QCOMPARE(texts(line.raw), raw);
-    QCOMPARE(texts(line.scene), scene);
+    QCOMPARE(spyTexts(line.raw), raw);
+    QCOMPARE(spyTexts(line.scene), scene);
 }
 
 void TestRS232Handling::portLivesOnTheHostLinkThread()
@@ -278,8 +271,8 @@ void TestRS232Handling::simulatedHost()
 
     sim.command("host WF4/4711");
     QTRY_COMPARE_WITH_TIMEOUT(line.scene.count(), 1, 5000);
-    QCOMPARE(texts(line.raw), QStringList{"WF4/4711\r\n"});
-    QCOMPARE(texts(line.scene), QStringList{"WF4/4711"});
+    QCOMPARE(spyTexts(line.raw), QStringList{"WF4/4711\r\n"});
+    QCOMPARE(spyTexts(line.scene), QStringList{"WF4/4711"});
 }
 
 SEALER_TEST_MAIN(TestRS232Handling)

@@ -1,4 +1,5 @@
 #include "hostlink/serverhandling.h"
+#include "spytexts.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -34,14 +35,6 @@ quint16 startServer(ServerHandling &server, int port = 0)
 {
     QMetaObject::invokeMethod(&server, "initServer", Q_ARG(int, port));
     return server.serverPort();
-}
-
-QStringList texts(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const auto &args : spy)
-        out << args.at(0).toString();
-    return out;
 }
 
 } // namespace
@@ -93,7 +86,7 @@ void TestServerHandling::receiving()
     }
     QTRY_COMPARE(data.count(), texts.size());
     QTest::qWait(100);
-    QCOMPARE(::texts(data), texts);
+    QCOMPARE(spyTexts(data), texts);
 
     client.socket.disconnectFromHost();
     QVERIFY(connection.wait(2000));
@@ -126,7 +119,7 @@ void TestServerHandling::secondClientTakesOverWrite()
     QTRY_COMPARE(data.count(), 2);
     first.send("11\r\n");
     QTRY_COMPARE(data.count(), 3);
-    QCOMPARE(texts(data), (QStringList{"x", "y", "WF4/4711"}));
+    QCOMPARE(spyTexts(data), (QStringList{"x", "y", "WF4/4711"}));
 
     // The current client leaves: write reaches nobody, the first included.
     second.socket.disconnectFromHost();
