@@ -36,7 +36,20 @@ public:
     }
     QString device() const { return m_device; }
 
-    void write(const QByteArray &bytes) const { QCOMPARE(::write(m_fd, bytes.constData(), bytes.size()), ssize_t(bytes.size())); }
+    // Writes all of `bytes`, waiting while the line's buffer is full.
+    void write(const QByteArray &bytes) const
+    {
+        qsizetype done = 0;
+        QDeadlineTimer deadline(5000);
+        while (done < bytes.size() && !deadline.hasExpired()) {
+            const ssize_t n = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n > 0)
+                done += n;
+            else
+                QThread::msleep(1);
+        }
+        QCOMPARE(done, qsizetype(bytes.size()));
+    }
 
     // Reads until `count` bytes came or `msecs` passed; the test's event
     // loop keeps running meanwhile.
@@ -98,6 +111,7 @@ private slots:
     void recordsGoOutAsUtf8WithCrLf();
     void receiving_data();
     void receiving();
+    void endlessLineIsBounded();
     void portLivesOnTheHostLinkThread();
     void hostNotReadingHoldsNothingUp();
     void lineThatCannotOpen();
@@ -167,6 +181,22 @@ void TestRS232Handling::receiving()
     QTRY_COMPARE(line.scene.count(), scene.size());
     QCOMPARE(spyTexts(line.raw), raw);
     QCOMPARE(spyTexts(line.scene), scene);
+}
+
+void TestRS232Handling::endlessLineIsBounded()
+{
+    // What the host sends without CR LF is dropped once it passes 64 KiB;
+    // what follows is still heard.
+    PtyHost host;
+    HostLine line;
+    QVERIFY(openOn(line, host));
+    host.write(QByteArray(200000, 'x'));
+    QTest::qWait(200);
+    host.write("WF4/1\r\n");
+    QTRY_COMPARE(line.raw.count(), 1);
+    const QString text = line.raw.first().first().toString();
+    QVERIFY(text.endsWith("xWF4/1\r\n"));
+    QVERIFY2(text.size() <= 64 * 1024 + 7, qPrintable(QString::number(text.size())));
 }
 
 void TestRS232Handling::portLivesOnTheHostLinkThread()

@@ -45,6 +45,7 @@ class TestServerHandling : public QObject
 private slots:
     void receiving_data();
     void receiving();
+    void endlessLineIsBounded();
     void secondClientTakesOverWrite();
     void lineEndOfWrite_data();
     void lineEndOfWrite();
@@ -91,6 +92,24 @@ void TestServerHandling::receiving()
     client.socket.disconnectFromHost();
     QVERIFY(connection.wait(2000));
     QCOMPARE(connection.takeFirst(), (QVariantList{false, QString()}));
+}
+
+void TestServerHandling::endlessLineIsBounded()
+{
+    // What a client sends without a line end is dropped once it passes
+    // 64 KiB; what follows is still heard.
+    ServerHandling server;
+    const quint16 port = startServer(server);
+    QSignalSpy data(&server, &ServerHandling::newDataReceived);
+    Client client;
+    QVERIFY(client.connectTo(port));
+    client.send(QByteArray(200000, 'x'));
+    QTest::qWait(200);
+    client.send("WF4/1\r\n");
+    QTRY_COMPARE(data.count(), 1);
+    const QString text = data.first().first().toString();
+    QVERIFY(text.endsWith("xWF4/1"));
+    QVERIFY2(text.size() <= 64 * 1024 + 6, qPrintable(QString::number(text.size())));
 }
 
 void TestServerHandling::secondClientTakesOverWrite()
