@@ -5,6 +5,12 @@
 #include <QThread>
 #include <QTimer>
 
+namespace {
+// A host that never ends its line must not fill the memory; real commands
+// are a few dozen bytes.
+constexpr int kMaxPending = 64 * 1024;
+} // namespace
+
 RS232Handling::RS232Handling(QObject *parent)
     : QObject(parent)
     , commandRequestTimer(new QTimer(this))
@@ -85,8 +91,13 @@ void RS232Handling::serialReceived()
 {
     ba += serial->readAll();
     serialReceivedString = QString::fromUtf8(ba);
-    if (!ba.contains("\r\n"))
+    if (!ba.contains("\r\n")) {
+        if (ba.size() > kMaxPending) {
+            qDebug() << "Received bytes without line end dropped: " << ba.size();
+            ba.clear();
+        }
         return;
+    }
     ba.clear();
     emit sendReceivedCommand(serialReceivedString);
     if (isReceiving) {

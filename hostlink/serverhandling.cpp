@@ -4,6 +4,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+namespace {
+// A client that never ends its line must not fill the memory; real messages
+// are a few dozen bytes.
+constexpr int kMaxPending = 64 * 1024;
+} // namespace
+
 ServerHandling::ServerHandling(QObject *parent)
     : QObject(parent)
 {
@@ -49,8 +55,13 @@ void ServerHandling::readyRead()
         return;
     QByteArray &buffer = receivedMessage[client];
     buffer += client->readAll();
-    if (!buffer.contains("\r\n"))
+    if (!buffer.contains("\r\n")) {
+        if (buffer.size() > kMaxPending) {
+            qDebug() << "Received bytes without line end dropped: " << buffer.size();
+            buffer.clear();
+        }
         return;
+    }
     const QString text = QString::fromUtf8(buffer);
     buffer.clear();
     if (!text.contains(QLatin1Char(';'))) {
