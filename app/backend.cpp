@@ -6,6 +6,7 @@
 
 Backend::Backend(const Platform &platform)
     : saveLoadHandling(platform)
+    , docuviaHandling(platform)
 {
 }
 
@@ -54,16 +55,33 @@ const QStringList Backend::saveLoadSlots = {
     "saveVoiceActiveState(bool)",
 };
 
+const QStringList Backend::docuviaSlots = {
+    "deleteNetworkData()",
+    "saveDocuviaToCSV(QString,QString,QString,QString,QString,int,int,double,int,QString,QString,QString,QString,"
+    "QString,QString,QString,QString,QString,int,QString,QString)",
+    "saveTracelogToCSV(QString,QString,QString,QString,QString,QString,QString,QString)",
+    "saveTracelogToUSB(QString,QString)",
+};
+
+const QStringList Backend::rs232CommandsSlots = {
+    "writeCommand(QString)",
+};
+
 void Backend::publish(QQmlContext *context)
 {
     context->setContextProperty(QStringLiteral("mySerialHexHandling"), &serialHexHandling);
     context->setContextProperty(QStringLiteral("mySaveLoadHandling"), &saveLoadHandling);
+    context->setContextProperty(QStringLiteral("myServerHandling"), &serverHandling);
+    context->setContextProperty(QStringLiteral("myDocuviaHandling"), &docuviaHandling);
+    context->setContextProperty(QStringLiteral("myRS232Commands"), &rs232Commands);
 }
 
 int Backend::connectScene(QObject *window)
 {
     return Startup::connectWindowSignals(window, &serialHexHandling, serialHexSlots)
-        + Startup::connectWindowSignals(window, &saveLoadHandling, saveLoadSlots);
+        + Startup::connectWindowSignals(window, &saveLoadHandling, saveLoadSlots)
+        + Startup::connectWindowSignals(window, &docuviaHandling, docuviaSlots)
+        + Startup::connectWindowSignals(window, &rs232Commands, rs232CommandsSlots);
 }
 
 void Backend::restoreState()

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "controller/serialhexhandling.h"
+#include "documentation/docuviahandling.h"
+#include "hostlink/rs232commands.h"
+#include "hostlink/rs232handling.h"
+#include "hostlink/serverhandling.h"
 #include "settings/saveloadhandling.h"
 #include "system/platform.h"
 
@@ -17,6 +21,10 @@ struct Backend {
 
     SerialHexHandling serialHexHandling;
     SaveLoadHandling saveLoadHandling;
+    DocuviaHandling docuviaHandling;
+    ServerHandling serverHandling;
+    RS232Commands rs232Commands;
+    RS232Handling rs232Handling;
 
     // Context properties under their fixed names, in the device's order.
     void publish(QQmlContext *context);
@@ -30,4 +38,6 @@ struct Backend {
     // The slots the scene reaches through window signals, per receiver.
     static const QStringList serialHexSlots;
     static const QStringList saveLoadSlots;
+    static const QStringList docuviaSlots;
+    static const QStringList rs232CommandsSlots;
 };

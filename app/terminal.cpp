@@ -4,6 +4,7 @@
 #include "app/unixsignalquitter.h"
 #include "app/backend.h"
 #include "controller/worker.h"
+#include "hostlink/hostlinkthread.h"
 #include "system/commandrunner.h"
 #include "system/mylang.h"
 #include "system/mytranslator.h"
@@ -67,6 +68,11 @@ int run(int &argc, char **argv, const Platform &platform)
     UnixSignalQuitter quitter;
     QObject::connect(&quitter, &UnixSignalQuitter::quitRequested, &app, &QCoreApplication::quit);
 
+    // The host line's own thread; it opens its port only at the end of
+    // start-up, on that thread.
+    HostLinkThread hostLink(backend.rs232Handling);
+    hostLink.start();
+
     ControllerThread controller;
     controller.thread = new QThread;
     controller.worker = new Worker(paths);
@@ -78,6 +84,7 @@ int run(int &argc, char **argv, const Platform &platform)
 
     Startup::startPollTimer(&backend.serialHexHandling);
 
+    HostLinkThread::connect(backend.rs232Commands, backend.rs232Handling);
     SerialHexHandling *facade = &backend.serialHexHandling;
     QObject::connect(controller.worker, &Worker::sendStatusIsReceived, facade, &SerialHexHandling::onGetProcessData);
     QObject::connect(controller.worker, &Worker::sendNormalTempIsReceived, facade, &SerialHexHandling::onGetNormalTemp);
@@ -104,6 +111,7 @@ int run(int &argc, char **argv, const Platform &platform)
     engine.load(Startup::sceneUrl(paths));
     if (engine.rootObjects().isEmpty()) {
         controller.stop();
+        hostLink.stop();
         return -1;
     }
     qDebug() << "hier auch";
@@ -126,9 +134,13 @@ int run(int &argc, char **argv, const Platform &platform)
         });
     }
 
+    hostLink.openSerial(paths.path(QStringLiteral("/dev/ttyAMA0")));
+
     const int exitCode = app.exec();
-    // Stop the worker before the objects it reports to go away.
+    // Stop the worker and the host line before the objects they report to
+    // go away.
     controller.stop();
+    hostLink.stop();
     return exitCode;
 }
 

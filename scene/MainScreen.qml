@@ -17,6 +17,14 @@ Rectangle {
         }
     }
 
+    // Lines from the host; the command parser takes them over.
+    Connections {
+        target: myRS232Commands
+        function onSignalCommandReceived(command) {
+            console.log("Host command: " + command)
+        }
+    }
+
     Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
