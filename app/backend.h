@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/serialhexhandling.h"
+#include "printing/externalprinterhandling.h"
 #include "settings/saveloadhandling.h"
 #include "system/platform.h"
 
@@ -15,6 +16,7 @@ class QQmlContext;
 struct Backend {
     explicit Backend(const Platform &platform);
 
+    ExternalPrinterHandling externalPrinterHandling;
     SerialHexHandling serialHexHandling;
     SaveLoadHandling saveLoadHandling;
 
@@ -28,6 +30,7 @@ struct Backend {
     void restoreState();
 
     // The slots the scene reaches through window signals, per receiver.
+    static const QStringList externalPrinterSlots;
     static const QStringList serialHexSlots;
     static const QStringList saveLoadSlots;
 };
