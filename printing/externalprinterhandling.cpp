@@ -104,13 +104,24 @@ ExternalPrinterHandling::ExternalPrinterHandling(const Platform &platform, QObje
 
 ExternalPrinterHandling::~ExternalPrinterHandling()
 {
-    // The label being copied is let finish, so the last sealing's label is
-    // not cut off at exit; a copy stuck on the device is ended.
-    if (printerWriteProcess && printerWriteProcess->state() != QProcess::NotRunning) {
-        if (!m_platform.commands().waitForFinished(*printerWriteProcess, 3000)) {
-            printerWriteProcess->kill();
-            printerWriteProcess->waitForFinished(1000);
+    // Labels still due when the program ends are sent first: the copy that
+    // runs is let finish and the waiting labels follow, each given a few
+    // seconds. A copy stuck on the device is ended, and what still waits
+    // behind it is given up.
+    while (printerWriteProcess) {
+        QProcess *process = printerWriteProcess;
+        process->disconnect(this);
+        printerWriteProcess = nullptr;
+        const bool finished = process->state() == QProcess::NotRunning
+            || m_platform.commands().waitForFinished(*process, 3000);
+        if (!finished) {
+            process->kill();
+            process->waitForFinished(1000);
         }
+        delete process;
+        if (!finished)
+            break;
+        sendNext();
     }
     if (!m_waiting.isEmpty())
         qDebug() << "Labels not sent at exit: " << m_waiting.size();

@@ -1,4 +1,5 @@
 #include "printing/externalprinterhandling.h"
+#include "labelgolden.h"
 #include "printing/pictograms.h"
 #include "recordingcommandrunner.h"
 #include "testsupport.h"
@@ -12,29 +13,6 @@
 using TestSupport::Sandbox;
 
 namespace {
-
-// Expected streams are written readably: '^' stands for the byte ESC, and
-// {BMapName} for the whole bitmap of that pictogram (whose pixels are ours to
-// draw; its size is checked against the literal byte counts below).
-QByteArray golden(const QByteArray &text)
-{
-    QByteArray out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == '^') {
-            out += '\x1b';
-        } else if (text.at(i) == '{') {
-            const int close = text.indexOf('}', i);
-            const QByteArray bitmap = Pictograms::bitmap(QString::fromLatin1(text.mid(i + 1, close - i - 1)));
-            if (bitmap.isEmpty())
-                qFatal("no pictogram %s", text.mid(i + 1, close - i - 1).constData());
-            out += bitmap;
-            i = close;
-        } else {
-            out += text.at(i);
-        }
-    }
-    return out;
-}
 
 struct Place
 {
@@ -159,6 +137,7 @@ private slots:
     void detection_data();
     void detection();
     void copiesRunOneAtATime();
+    void labelsDueAtExitAreSent();
     void noPrinterOrNoJobFileSendsNothing();
 };
 
@@ -571,6 +550,20 @@ void TestExternalPrinterHandling::copiesRunOneAtATime()
     QTRY_COMPARE(rig.handler.findChildren<QProcess *>().size(), 0);
     QCOMPARE(rig.handler.waitingJobs(), 0);
     QCOMPARE(rig.sh.commands(), (QStringList{rig.copyCommand(), rig.copyCommand(), rig.copyCommand()}));
+}
+
+void TestExternalPrinterHandling::labelsDueAtExitAreSent()
+{
+    Rig rig;
+    {
+        ExternalPrinterHandling handler{Platform(rig.box.paths(), rig.sh)};
+        handler.checkIfExtPrinterIsAvaible();
+        label().place(1, "charge", "first").on(handler);
+        label().place(1, "charge", "second").on(handler);
+        QCOMPARE(handler.waitingJobs(), 1);
+    }
+    QCOMPARE(rig.sh.commands(), (QStringList{rig.copyCommand(), rig.copyCommand()}));
+    QVERIFY(rig.jobFile().contains("second"));
 }
 
 void TestExternalPrinterHandling::noPrinterOrNoJobFileSendsNothing()
