@@ -169,29 +169,28 @@ void ExternalPrinterHandling::checkIfExtPrinterIsAvaible()
 
 void ExternalPrinterHandling::loadLayout(int labelSize, bool udiIsActive)
 {
-    if (labelSize == 1) {
-        vCntrText = 235;
-        hCntrText = 330;
-        vCntrBMp = 235;
-        hCntrBMp = 418;
-        vCntrBcode = 242;
-        hCntrBcode = 325;
-        lineStepText = 48;
-        lineStepBcode = 48;
-        lineStepBMp = 46;
-        printLinesMax = udiIsActive ? 3 : 4;
-    } else if (labelSize == 2) {
-        vCntrText = 320;
-        hCntrText = 342;
-        vCntrBMp = 320;
-        hCntrBMp = 430;
-        vCntrBcode = 325;
-        hCntrBcode = 337;
-        lineStepText = 48;
-        lineStepBcode = 48;
-        lineStepBMp = 45;
-        printLinesMax = udiIsActive ? 4 : 6;
-    }
+    // Per label size (1 = 55 x 33 mm, 2 = 60 x 44 mm), in dots.
+    struct Layout
+    {
+        int vText, hText, vBMp, hBMp, vBcode, hBcode, stepText, stepBcode, stepBMp, linesMax, linesMaxUdi;
+    };
+    static const Layout layouts[] = {
+        {235, 330, 235, 418, 242, 325, 48, 48, 46, 4, 3},
+        {320, 342, 320, 430, 325, 337, 48, 48, 45, 6, 4},
+    };
+    if (labelSize != 1 && labelSize != 2)
+        return; // the previous label's positions stay
+    const Layout &l = layouts[labelSize - 1];
+    vCntrText = l.vText;
+    hCntrText = l.hText;
+    vCntrBMp = l.vBMp;
+    hCntrBMp = l.hBMp;
+    vCntrBcode = l.vBcode;
+    hCntrBcode = l.hBcode;
+    lineStepText = l.stepText;
+    lineStepBcode = l.stepBcode;
+    lineStepBMp = l.stepBMp;
+    printLinesMax = udiIsActive ? l.linesMaxUdi : l.linesMax;
 }
 
 QString ExternalPrinterHandling::pictogramFor(const QString &function, bool unit)
