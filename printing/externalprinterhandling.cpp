@@ -335,6 +335,7 @@ void ExternalPrinterHandling::extPrintUDILabel(
     job << command("V") + QString::number(vCntrText) + command("H") + QString::number(hCntrBMp)
         << command("2D50,") + cellSize + cellSize + QStringLiteral("000,000")
         << command("DN") + QString::asprintf("%04d,", int(data.size())) << hibcPlainString;
+    qDebug() << "LinuxPrinter:" << printerName;
     queue(job.finish(1));
 }
 

@@ -45,6 +45,18 @@ LabelPrinter::~LabelPrinter()
     switchOff();
 }
 
+void LabelPrinter::removeStalePipes()
+{
+    // A pipe nobody reads would hold the terminal's copy forever, as no real
+    // printer device does.
+    for (int n = 1; n <= 4; ++n) {
+        const QByteArray path = QFile::encodeName(m_root + QStringLiteral("/dev/usb/LP%1").arg(n));
+        struct stat info = {};
+        if (::lstat(path.constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+            ::unlink(path.constData());
+    }
+}
+
 bool LabelPrinter::switchOn(const QString &device, const QSize &label, QString *error)
 {
     static const QRegularExpression name(QStringLiteral("^LP[1-4]$"));

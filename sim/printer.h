@@ -29,6 +29,9 @@ public:
     bool switchOn(const QString &device, const QSize &label, QString *error);
     void switchOff();
 
+    // Pipes left at LP1 to LP4 by a simulator that did not stop cleanly.
+    void removeStalePipes();
+
 private:
     bool openReader(QString *error);
     void read();

@@ -113,6 +113,7 @@ bool Simulator::start(const Options &options, QString *error)
     connect(m_control, &ControlChannel::lineReceived, this, &Simulator::runCommand);
 
     m_printer = new LabelPrinter(m_root, this);
+    m_printer->removeStalePipes();
     if (!options.printer.isEmpty() && !m_printer->switchOn(options.printer, QSize(), error))
         return false;
 

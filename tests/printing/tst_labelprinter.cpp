@@ -185,6 +185,14 @@ void TestLabelPrinter::deviceKeepsAndDrawsEveryJob()
     QCOMPARE(readAll(folder + "job-6.sbpl"), workedExample);
     QCOMPARE(QImage(folder + "job-6.png").size(), QSize(480, 352));
     QVERIFY(::stat(QFile::encodeName(device).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+
+    // A pipe left by a simulator that was killed goes at the next start; a
+    // test's plain device file stays.
+    QVERIFY(::mkfifo(QFile::encodeName(box.path("/dev/usb/LP2")).constData(), 0666) == 0);
+    box.writeFile("/dev/usb/LP1");
+    LabelPrinter(box.root()).removeStalePipes();
+    QVERIFY(!QFileInfo::exists(box.path("/dev/usb/LP2")));
+    QVERIFY(QFileInfo::exists(box.path("/dev/usb/LP1")));
 }
 
 SEALER_GUI_TEST_MAIN(TestLabelPrinter)
