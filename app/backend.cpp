@@ -5,12 +5,22 @@
 #include <QQmlContext>
 
 Backend::Backend(const Platform &platform)
-    : saveLoadHandling(platform)
+    : externalPrinterHandling(platform)
+    , saveLoadHandling(platform)
     , docuviaHandling(platform)
 {
 }
 
 // The window signals (slot name + "Signal") connected to each backend object.
+const QStringList Backend::externalPrinterSlots = {
+    "checkIfExtPrinterIsAvaible()",
+    "extPrintLabel(bool,int,int,int,int,bool,bool,QString,QString,bool,QString,QString,bool,QString,QString,"
+    "bool,QString,QString,bool,QString,QString,bool,QString,QString,bool,QString,QString)",
+    "extPrintSealcheck(bool,QString,QString,QString,QString,QString,QString,QString)",
+    "extPrintUDILabel(QString,bool,int,int,int,int,bool,bool,QString,QString,bool,QString,QString,bool,QString,"
+    "QString,bool,QString,QString,bool,QString,QString,bool,QString,QString,bool,QString,QString)",
+};
+
 const QStringList Backend::serialHexSlots = {
     "readSoftwareVersion()", "readNormalTemp()", "writeNormalTemp(int)",
     "writeTempCalibration(int,int,int,int,int,int,int,int)", "readFailureMemory()", "resetFailureMemory()",
@@ -70,6 +80,7 @@ const QStringList Backend::rs232CommandsSlots = {
 void Backend::publish(QQmlContext *context)
 {
     context->setContextProperty(QStringLiteral("mySerialHexHandling"), &serialHexHandling);
+    context->setContextProperty(QStringLiteral("myExternalPrinterHandling"), &externalPrinterHandling);
     context->setContextProperty(QStringLiteral("mySaveLoadHandling"), &saveLoadHandling);
     context->setContextProperty(QStringLiteral("myServerHandling"), &serverHandling);
     context->setContextProperty(QStringLiteral("myDocuviaHandling"), &docuviaHandling);
@@ -78,7 +89,8 @@ void Backend::publish(QQmlContext *context)
 
 int Backend::connectScene(QObject *window)
 {
-    return Startup::connectWindowSignals(window, &serialHexHandling, serialHexSlots)
+    return Startup::connectWindowSignals(window, &externalPrinterHandling, externalPrinterSlots)
+        + Startup::connectWindowSignals(window, &serialHexHandling, serialHexSlots)
         + Startup::connectWindowSignals(window, &saveLoadHandling, saveLoadSlots)
         + Startup::connectWindowSignals(window, &docuviaHandling, docuviaSlots)
         + Startup::connectWindowSignals(window, &rs232Commands, rs232CommandsSlots);

@@ -5,6 +5,7 @@
 #include "hostlink/rs232commands.h"
 #include "hostlink/rs232handling.h"
 #include "hostlink/serverhandling.h"
+#include "printing/externalprinterhandling.h"
 #include "settings/saveloadhandling.h"
 #include "system/platform.h"
 
@@ -19,6 +20,7 @@ class QQmlContext;
 struct Backend {
     explicit Backend(const Platform &platform);
 
+    ExternalPrinterHandling externalPrinterHandling;
     SerialHexHandling serialHexHandling;
     SaveLoadHandling saveLoadHandling;
     DocuviaHandling docuviaHandling;
@@ -36,6 +38,7 @@ struct Backend {
     void restoreState();
 
     // The slots the scene reaches through window signals, per receiver.
+    static const QStringList externalPrinterSlots;
     static const QStringList serialHexSlots;
     static const QStringList saveLoadSlots;
     static const QStringList docuviaSlots;

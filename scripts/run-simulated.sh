@@ -28,7 +28,7 @@ stop_all() {
 trap stop_all EXIT
 trap 'exit 130' INT TERM
 
-"$REPO/build/sim/sealersim" --root "$ROOT" >/dev/null &
+"$REPO/build/sim/sealersim" --root "$ROOT" --printer LP1 >/dev/null &
 SIM_PID=$!
 i=0
 while [ ! -f "$ROOT/sim/ready" ]; do
@@ -57,6 +57,7 @@ APP_PID=$!
 
 echo "The terminal runs in the sandbox $ROOT against the simulated sealer."
 echo "Drive the board, for example:  echo 'close 420' > $ROOT/sim/board.ctl   (see sim/README.md)"
+echo "The label printer is on at /dev/usb/LP1: each label lands in $ROOT/sim/printer as job-N.sbpl with its picture job-N.png."
 if [ "$HEADLESS" -eq 1 ]; then
     sleep 5
     import -display "$DISPLAY" -window root "$ROOT/screenshot.png" 2>/dev/null || true

@@ -6,13 +6,16 @@
 #include "simulator.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The label preview draws text, which needs the GUI part of Qt; the
+    // simulator never shows a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sealersim"));
 
     QCommandLineParser parser;
@@ -26,15 +29,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("Seed for the split points (default 1)."),
                                         QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions({rootOption, splitOption, seedOption});
+    const QCommandLineOption printerOption(QStringLiteral("printer"),
+                                           QStringLiteral("Start with the label printer on at LP1 to LP4."),
+                                           QStringLiteral("LPn"));
+    parser.addOptions({rootOption, splitOption, seedOption, printerOption});
     parser.process(app);
 
     if (!parser.isSet(rootOption) || parser.value(rootOption).isEmpty() || !parser.positionalArguments().isEmpty()) {
-        complain(QStringLiteral("usage: sealersim --root ROOT [--split] [--seed N]"));
+        complain(QStringLiteral("usage: sealersim --root ROOT [--split] [--seed N] [--printer LPn]"));
         return 2;
     }
     Simulator::Options options;
     options.root = parser.value(rootOption);
+    options.printer = parser.value(printerOption);
     options.split = parser.isSet(splitOption);
     bool seedOk = false;
     options.seed = parser.value(seedOption).toUInt(&seedOk);

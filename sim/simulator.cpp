@@ -4,6 +4,7 @@
 #include "controlchannel.h"
 #include "diagnostics.h"
 #include "linepacer.h"
+#include "printer.h"
 #include "pseudoterminal.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ const Simulator::Command Simulator::commands[] = {
     {"reply", "reply HEX HEX ... [| HEX ...]", &Simulator::scriptReply},
     {"host", "host TEXT", &Simulator::sendHostLine},
     {"answer", "answer TOOL EXIT [TEXT] | answer TOOL next EXIT [TEXT] | answer TOOL clear", &Simulator::scriptAnswer},
+    {"printer", "printer on LP1|LP2|LP3|LP4 [55x33|60x44] | printer off", &Simulator::switchPrinter},
     {"quit", "quit", &Simulator::quit},
 };
 
@@ -109,6 +111,11 @@ bool Simulator::start(const Options &options, QString *error)
     if (!m_control->open(path(QStringLiteral("sim/board.ctl")), error))
         return false;
     connect(m_control, &ControlChannel::lineReceived, this, &Simulator::runCommand);
+
+    m_printer = new LabelPrinter(m_root, this);
+    m_printer->removeStalePipes();
+    if (!options.printer.isEmpty() && !m_printer->switchOn(options.printer, QSize(), error))
+        return false;
 
     if (!writeReadyFile(error))
         return false;
@@ -340,6 +347,35 @@ bool Simulator::scriptAnswer(const QString &argument)
     exitFile.close();
     QFile::remove(stem + QStringLiteral(".exit"));
     return QFile::rename(stem + QStringLiteral(".exit.tmp"), stem + QStringLiteral(".exit"));
+}
+
+// The label printer: "printer on LP2" plugs it in at /dev/usb/LP2 (the label
+// roll chosen from each job, or fixed by "55x33" / "60x44"), "printer off"
+// unplugs it.
+bool Simulator::switchPrinter(const QString &argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words == QStringList{QStringLiteral("off")}) {
+        m_printer->switchOff();
+        return true;
+    }
+    if (words.size() < 2 || words.size() > 3 || words.first() != QLatin1String("on"))
+        return false;
+    QSize label;
+    if (words.size() == 3) {
+        if (words.at(2) == QLatin1String("55x33"))
+            label = QSize(55 * 8, 33 * 8);
+        else if (words.at(2) == QLatin1String("60x44"))
+            label = QSize(60 * 8, 44 * 8);
+        else
+            return false;
+    }
+    QString error;
+    if (!m_printer->switchOn(words.at(1), label, &error)) {
+        complain(error);
+        return false;
+    }
+    return true;
 }
 
 bool Simulator::quit(const QString &argument)

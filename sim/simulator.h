@@ -6,6 +6,7 @@
 #include <QString>
 
 class Board;
+class LabelPrinter;
 class ControlChannel;
 class PseudoTerminal;
 
@@ -20,6 +21,7 @@ public:
         QString root;
         bool split = false;
         quint32 seed = 1;
+        QString printer; // "LP1" to "LP4": label printer on from the start
     };
 
     explicit Simulator(QObject *parent = nullptr);
@@ -62,6 +64,7 @@ private:
     bool scriptReply(const QString &argument);
     bool sendHostLine(const QString &argument);
     bool scriptAnswer(const QString &argument);
+    bool switchPrinter(const QString &argument);
     bool quit(const QString &argument);
 
     QString m_root;
@@ -72,4 +75,5 @@ private:
     PseudoTerminal *m_hostLine = nullptr;
     ControlChannel *m_control = nullptr;
     Board *m_board = nullptr;
+    LabelPrinter *m_printer = nullptr;
 };

@@ -47,7 +47,8 @@ void TestScene::bothRootsConnectEveryWindowSignal()
         // stays without effect; every other one resolves.
         TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
         QCOMPARE(backend.connectScene(window),
-                 Backend::serialHexSlots.size() + Backend::saveLoadSlots.size() + Backend::docuviaSlots.size()
+                 Backend::externalPrinterSlots.size() + Backend::serialHexSlots.size()
+                     + Backend::saveLoadSlots.size() + Backend::docuviaSlots.size()
                      + Backend::rs232CommandsSlots.size() - 1);
 
         // A window signal reaches its slot.

@@ -1,5 +1,7 @@
 #include "recordingcommandrunner.h"
 
+#include <utility>
+
 RecordingCommandRunner::~RecordingCommandRunner()
 {
     release();
@@ -64,11 +66,13 @@ void RecordingCommandRunner::clear()
 
 void RecordingCommandRunner::release()
 {
-    for (const auto &p : m_running) {
+    // Taken out first: a finished child may make its owner start the next
+    // command at once, which belongs to the next release().
+    const QList<QPointer<QProcess>> running = std::exchange(m_running, {});
+    for (const auto &p : running) {
         if (p && p->state() != QProcess::NotRunning) {
             p->kill();
             p->waitForFinished(5000);
         }
     }
-    m_running.clear();
 }

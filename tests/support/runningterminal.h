@@ -4,11 +4,11 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QString>
 
 #include <csignal>
 
-// The real program, started in a sandbox against the simulated sealer. The
-// test's build gives its path as SEALER_TERMINAL.
+// The real program, started in a sandbox against the simulated sealer.
 class RunningTerminal
 {
 public:

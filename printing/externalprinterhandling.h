@@ -1,0 +1,110 @@
+#pragma once
+
+#include "system/platform.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+// The external label printer on USB: finds its device file, composes each
+// label as one job in the printer's command language, writes it to the job
+// file "label.txt" in the working directory and copies that file to the
+// device through a shell ("cat label.txt > /dev/usb/LPn").
+//
+// One copy runs at a time. A label asked for while the previous copy is
+// still running waits in memory and is written and sent when that copy has
+// ended, so the job file is never replaced under a running copy and no label
+// is lost or printed twice. Each copy gets its own process object, released
+// as soon as the copy has ended.
+class ExternalPrinterHandling : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ExternalPrinterHandling(const Platform &platform, QObject *parent = nullptr);
+    ~ExternalPrinterHandling() override;
+
+    // Text to the printer's character set: the West European letters the
+    // printer has in code page 850 become their single byte there, "°" the
+    // byte 0xA7, everything else UTF-8.
+    QByteArray sonderZeichenKonventieren(const QString &text) const;
+
+    // Device file of the detected printer (empty when none), and the one the
+    // latest copy went to.
+    QString detectedPrinter() const { return printerName; }
+    QString lastPrinter() const { return linuxPrinter; }
+    // Labels waiting for the running copy to end.
+    int waitingJobs() const { return m_waiting.size(); }
+
+signals:
+    void extPrinterAvaible();
+    void extPrinterNotAvaible();
+
+public slots:
+    void checkIfExtPrinterIsAvaible();
+    void extPrintLabel(bool unit, int labelSize, int charSignWidth, int labelcount, int barcodeWidth, bool udiIsActive,
+                       bool barcode1IsActive, const QString &place1Function, const QString &place1Value,
+                       bool barcode2IsActive, const QString &place2Function, const QString &place2Value,
+                       bool barcode3IsActive, const QString &place3Function, const QString &place3Value,
+                       bool barcode4IsActive, const QString &place4Function, const QString &place4Value,
+                       bool barcode5IsActive, const QString &place5Function, const QString &place5Value,
+                       bool barcode6IsActive, const QString &place6Function, const QString &place6Value,
+                       bool barcode7IsActive, const QString &place7Function, const QString &place7Value);
+    void extPrintUDILabel(const QString &udiHeaderString, bool unit, int labelSize, int charSignWidth, int labelcount,
+                          int barcodeWidth, bool udiIsActive,
+                          bool barcode1IsActive, const QString &place1Function, const QString &place1Value,
+                          bool barcode2IsActive, const QString &place2Function, const QString &place2Value,
+                          bool barcode3IsActive, const QString &place3Function, const QString &place3Value,
+                          bool barcode4IsActive, const QString &place4Function, const QString &place4Value,
+                          bool barcode5IsActive, const QString &place5Function, const QString &place5Value,
+                          bool barcode6IsActive, const QString &place6Function, const QString &place6Value,
+                          bool barcode7IsActive, const QString &place7Function, const QString &place7Value);
+    void extPrintSealcheck(bool unit, const QString &event, const QString &time, const QString &temp,
+                           const QString &contactPressure, const QString &speed, const QString &user,
+                           const QString &serial);
+
+private:
+    struct Place
+    {
+        bool barcode;
+        QString function;
+        QString value;
+    };
+    using Places = QList<Place>;
+    struct Job
+    {
+        QByteArray bytes;
+        QString device;
+    };
+    class Stream;
+
+    void loadLayout(int labelSize, bool udiIsActive);
+    static QString pictogramFor(const QString &function, bool unit);
+    void queue(const QByteArray &job);
+    void sendNext();
+    void copyEnded(QProcess *process);
+
+    Platform m_platform;
+
+    QProcess *printerWriteProcess = nullptr; // the running copy, if any
+    QString printerName;
+    QString linuxPrinter;
+    const QString filename = QStringLiteral("label.txt");
+    QString actualCharSize;
+    QString actualBarcodeWidth;
+    const QString actualBarcodeHeight = QStringLiteral("030");
+
+    int vCntrText = 0;
+    int hCntrText = 0;
+    int vCntrBMp = 0;
+    int hCntrBMp = 0;
+    int vCntrBcode = 0;
+    int hCntrBcode = 0;
+    int lineStepText = 0;
+    int lineStepBcode = 0;
+    int lineStepBMp = 0;
+    int printLinesMax = 0;
+
+    QList<Job> m_waiting;
+};
