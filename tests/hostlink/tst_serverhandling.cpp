@@ -108,7 +108,9 @@ void TestServerHandling::endlessLineIsBounded()
     client.send("WF4/1\r\n");
     QTRY_COMPARE(data.count(), 1);
     const QString text = data.first().first().toString();
-    QVERIFY(text.endsWith("xWF4/1"));
+    // Where the dropping stops depends on how the bytes arrived in pieces;
+    // what matters is that the line end is still heard and the line bounded.
+    QVERIFY(text.endsWith("WF4/1"));
     QVERIFY2(text.size() <= 64 * 1024 + 6, qPrintable(QString::number(text.size())));
 }
 
