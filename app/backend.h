@@ -2,6 +2,8 @@
 
 #include "controller/serialhexhandling.h"
 #include "settings/saveloadhandling.h"
+#include "system/iphandling.h"
+#include "system/timehandling.h"
 #include "system/platform.h"
 
 #include <QStringList>
@@ -17,6 +19,8 @@ struct Backend {
 
     SerialHexHandling serialHexHandling;
     SaveLoadHandling saveLoadHandling;
+    TimeHandling timeHandling;
+    IpHandling ipHandling;
 
     // Context properties under their fixed names, in the device's order.
     void publish(QQmlContext *context);
@@ -30,4 +34,8 @@ struct Backend {
     // The slots the scene reaches through window signals, per receiver.
     static const QStringList serialHexSlots;
     static const QStringList saveLoadSlots;
+    static const QStringList timeSlots;
+    static const QStringList ipSlots;
+    // Window signals whose names are not the slot name + "Signal".
+    static const QList<QPair<QString, QString>> timeRenamedSlots;
 };
