@@ -71,6 +71,11 @@ void TimeHandling::setToday(std::function<QDate()> source)
     today = std::move(source);
 }
 
+void TimeHandling::appendOutput(QProcess *process)
+{
+    processString[process] += QString::fromUtf8(process->readAllStandardOutput());
+}
+
 bool TimeHandling::succeeded(int exitCode, QProcess::ExitStatus exitStatus)
 {
     return exitCode == 0 && exitStatus == QProcess::NormalExit;
@@ -82,6 +87,9 @@ void TimeHandling::startShell(QProcess *process, const QString &commandLine)
         qDebug() << "Still running, not started again: " << commandLine;
         return;
     }
+    // The answer begins empty here, not when the process reports its start:
+    // its first output can be delivered before the start notification.
+    processString[process].clear();
     command = commandLine;
     args.clear();
     args << QStringLiteral("-c") << command;
@@ -226,69 +234,63 @@ void TimeHandling::setTimeZone(int zone)
     startShell(setTimeZoneProcess, QStringLiteral("sudo timedatectl set-timezone ") + name);
 }
 
-// Started: a fresh answer begins. Standard output: appended as it comes.
+// Started: the buffer was already emptied when the command was started.
+// Standard output: appended as it comes.
 
 void TimeHandling::checkIfNTPIsInstalledProcessStarted()
 {
-    processString[checkIfNTPIsInstalledProcess].clear();
 }
 
 void TimeHandling::checkIfNTPIsInstalledProcessStandardOutput()
 {
-    processString[checkIfNTPIsInstalledProcess] +=
-        QString::fromUtf8(checkIfNTPIsInstalledProcess->readAllStandardOutput());
+    appendOutput(checkIfNTPIsInstalledProcess);
 }
 
 void TimeHandling::purgeNTPProcessStarted()
 {
-    processString[purgeNTPProcess].clear();
 }
 
 void TimeHandling::purgeNTPProcessStandardOutput()
 {
-    processString[purgeNTPProcess] += QString::fromUtf8(purgeNTPProcess->readAllStandardOutput());
+    appendOutput(purgeNTPProcess);
 }
 
 void TimeHandling::getNTPStateProcessStarted()
 {
     qDebug() << "Get NTP really Started";
-    processString[getNTPStateProcess].clear();
 }
 
 void TimeHandling::getNTPStateProcessStandardOutput()
 {
     qDebug() << "Get NTP standard output";
-    processString[getNTPStateProcess] += QString::fromUtf8(getNTPStateProcess->readAllStandardOutput());
+    appendOutput(getNTPStateProcess);
 }
 
 void TimeHandling::enableNTPProcessStarted()
 {
-    processString[enableNTPProcess].clear();
 }
 
 void TimeHandling::enableNTPProcessStandardOutput()
 {
-    processString[enableNTPProcess] += QString::fromUtf8(enableNTPProcess->readAllStandardOutput());
+    appendOutput(enableNTPProcess);
 }
 
 void TimeHandling::disableNTPProcessStarted()
 {
-    processString[disableNTPProcess].clear();
 }
 
 void TimeHandling::disableNTPProcessStandardOutput()
 {
-    processString[disableNTPProcess] += QString::fromUtf8(disableNTPProcess->readAllStandardOutput());
+    appendOutput(disableNTPProcess);
 }
 
 void TimeHandling::setTimeZoneProcessStarted()
 {
-    processString[setTimeZoneProcess].clear();
 }
 
 void TimeHandling::setTimeZoneProcessStandardOutput()
 {
-    processString[setTimeZoneProcess] += QString::fromUtf8(setTimeZoneProcess->readAllStandardOutput());
+    appendOutput(setTimeZoneProcess);
 }
 
 // Finished: only a normal exit with code 0 continues; any other end is the

@@ -92,6 +92,7 @@ private:
     void startStatusQuery();
     void logProcessEnd(const char *title, QProcess *process, int exitCode, QProcess::ExitStatus exitStatus,
                        int dashes);
+    void appendOutput(QProcess *process);
     static bool succeeded(int exitCode, QProcess::ExitStatus exitStatus);
 
     Platform platform;
