@@ -2,6 +2,7 @@
 
 #include "recordingcommandrunner.h"
 #include "signalorderrecorder.h"
+#include "slotcall.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -30,18 +31,6 @@ private slots:
     void serverTestReportsTheExitCode();
     void installationAnswerIsNotTakenFromAnotherQuery();
 };
-
-namespace {
-// The device's root is empty; a test's is a sandbox. "{R}" in an expected
-// line stands for the root, so on the device the line reads as written.
-QStringList rooted(const QStringList &lines, const QString &root)
-{
-    QStringList out;
-    for (QString line : lines)
-        out << line.replace(QLatin1String("{R}"), root);
-    return out;
-}
-} // namespace
 
 void TestTimeHandling::commandLines_data()
 {
@@ -90,24 +79,7 @@ void TestTimeHandling::commandLines()
     Sandbox box;
     RecordingCommandRunner sh;
     TimeHandling time(Platform(box.paths(), sh));
-    QList<QGenericArgument> args;
-    QList<QString> texts;
-    QList<int> numbers;
-    texts.reserve(arguments.size());
-    numbers.reserve(arguments.size());
-    for (const QVariant &a : arguments) {
-        if (a.type() == QVariant::Int) {
-            numbers << a.toInt();
-            args << Q_ARG(int, numbers.last());
-        } else {
-            texts << a.toString();
-            args << Q_ARG(QString, texts.last());
-        }
-    }
-    while (args.size() < 5)
-        args << QGenericArgument();
-    QVERIFY(QMetaObject::invokeMethod(&time, slot.toLatin1().constData(), Qt::DirectConnection, args.at(0),
-                                      args.at(1), args.at(2), args.at(3), args.at(4)));
+    QVERIFY(callSlot(&time, slot, arguments));
     QCOMPARE(sh.commands(), rooted(expected, box.root()));
 }
 

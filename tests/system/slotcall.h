@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+
+// Calls the slot `name` of `object` with `arguments` (each QVariant holds the
+// parameter's exact type: int, bool or QString), as a window signal would.
+inline bool callSlot(QObject *object, const QString &name, const QVariantList &arguments)
+{
+    QGenericArgument a[5];
+    for (int i = 0; i < arguments.size() && i < 5; ++i)
+        a[i] = QGenericArgument(QMetaType::typeName(arguments.at(i).userType()), arguments.at(i).constData());
+    return QMetaObject::invokeMethod(object, name.toLatin1().constData(), Qt::DirectConnection, a[0], a[1], a[2],
+                                     a[3], a[4]);
+}
+
+// The device's root is empty; a test's is a sandbox. "{R}" in an expected
+// command line stands for the root, so on the device the line reads as
+// written.
+inline QStringList rooted(const QStringList &lines, const QString &root)
+{
+    QStringList out;
+    for (QString line : lines)
+        out << line.replace(QLatin1String("{R}"), root);
+    return out;
+}
