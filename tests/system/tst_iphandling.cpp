@@ -3,7 +3,7 @@
 #include "../settings/storeddocument.h"
 #include "recordingcommandrunner.h"
 #include "signalorderrecorder.h"
-#include "slotcall.h"
+#include "systemtest.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -33,14 +33,7 @@ struct Fixture {
         sh.script("ifconfig", {0, output, false});
         ip.setAddressSource([] { return QList<QHostAddress>(); });
         ip.readIp();
-        const auto idle = [this] {
-            for (QProcess *p : ip.findChildren<QProcess *>()) {
-                if (p->state() != QProcess::NotRunning)
-                    return false;
-            }
-            return true;
-        };
-        return QTest::qWaitFor(idle, 5000);
+        return QTest::qWaitFor([this] { return childProcessesIdle(&ip); }, 5000);
     }
     int mode(const QString &absolute) const
     {

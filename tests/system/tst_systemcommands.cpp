@@ -3,6 +3,7 @@
 #include "system/timehandling.h"
 
 #include "signalorderrecorder.h"
+#include "systemtest.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -123,24 +124,14 @@ private:
     bool made = false;
 };
 
-bool allIdle(const QObject *owner)
-{
-    for (QProcess *p : owner->findChildren<QProcess *>()) {
-        if (p->state() != QProcess::NotRunning)
-            return false;
-    }
-    return true;
-}
-
-// Waits until the object's processes have all ended (a chain that starts
-// its next process from the finished slot never looks idle in between),
-// then a little longer to see that nothing else starts.
+// Waits until the object's processes have all ended, then a little longer
+// to see that nothing else starts.
 bool chainEnded(const QObject *owner)
 {
-    if (!QTest::qWaitFor([owner] { return allIdle(owner); }, 15000))
+    if (!QTest::qWaitFor([owner] { return childProcessesIdle(owner); }, 15000))
         return false;
     QTest::qWait(150);
-    return allIdle(owner);
+    return childProcessesIdle(owner);
 }
 
 const QByteArray installationQueryLog = "dpkg-query --show --showformat=${db:Status-Status}\n ntp\n";

@@ -2,7 +2,7 @@
 
 #include "recordingcommandrunner.h"
 #include "signalorderrecorder.h"
-#include "slotcall.h"
+#include "systemtest.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -312,15 +312,8 @@ void TestTimeHandling::installationAnswerIsNotTakenFromAnotherQuery()
     SignalOrderRecorder recorder(&time);
     time.checkIfNTPIsInstalled();
     time.getNTPState();
-    const auto idle = [&time] {
-        for (QProcess *p : time.findChildren<QProcess *>()) {
-            if (p->state() != QProcess::NotRunning)
-                return false;
-        }
-        return true;
-    };
     // Asked again while the answer is empty, three times in all, then quiet.
-    QTRY_VERIFY(sh.commands().filter(query).size() == TimeHandling::queryAttempts && idle());
+    QTRY_VERIFY(sh.commands().filter(query).size() == TimeHandling::queryAttempts && childProcessesIdle(&time));
     QTest::qWait(100);
     QCOMPARE(sh.commands().filter(query).size(), 3);
     QCOMPARE(recorder.names, QStringList{"sendCurrentNTPInfo"});

@@ -1,7 +1,10 @@
 #pragma once
 
+// Small helpers shared by the tests of the system services.
+
 #include <QMetaObject>
 #include <QObject>
+#include <QProcess>
 #include <QStringList>
 #include <QVariantList>
 
@@ -25,4 +28,15 @@ inline QStringList rooted(const QStringList &lines, const QString &root)
     for (QString line : lines)
         out << line.replace(QLatin1String("{R}"), root);
     return out;
+}
+
+// True when none of the child processes of `owner` runs. A chain that starts
+// its next process from the finished slot never looks idle in between.
+inline bool childProcessesIdle(const QObject *owner)
+{
+    for (QProcess *p : owner->findChildren<QProcess *>()) {
+        if (p->state() != QProcess::NotRunning)
+            return false;
+    }
+    return true;
 }
