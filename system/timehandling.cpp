@@ -218,19 +218,30 @@ void TimeHandling::startStatusQuery()
     startShell(getNTPStateProcess, QStringLiteral("timedatectl"));
 }
 
+void TimeHandling::finishFirst(std::initializer_list<QProcess *> processes)
+{
+    for (QProcess *p : processes) {
+        if (p->state() != QProcess::NotRunning)
+            platform.commands().waitForFinished(*p, changeWaitMsecs);
+    }
+}
+
 void TimeHandling::enableNTP()
 {
+    finishFirst({enableNTPProcess, disableNTPProcess});
     startShell(enableNTPProcess, QStringLiteral("sudo timedatectl set-ntp on"));
 }
 
 void TimeHandling::disableNTP()
 {
+    finishFirst({enableNTPProcess, disableNTPProcess});
     startShell(disableNTPProcess, QStringLiteral("sudo timedatectl set-ntp off"));
 }
 
 void TimeHandling::setTimeZone(int zone)
 {
     const QString name = zone >= 0 && zone < timeZoneList.size() ? timeZoneList.at(zone) : timeZoneList.first();
+    finishFirst({setTimeZoneProcess});
     startShell(setTimeZoneProcess, QStringLiteral("sudo timedatectl set-timezone ") + name);
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 // The operating system's clock: date, time and time zone, network time on or
 // off, the time service's configuration and a reachability test of its
@@ -26,6 +27,11 @@ public:
     // How often the installation query and the status query are asked in a
     // row when the system answers with nothing usable. The first ask counts.
     static constexpr int queryAttempts = 3;
+
+    // A switch or zone change asked for while the previous one still runs is
+    // made after it has ended (waiting at most this long), so the system
+    // ends in the state the operator chose last.
+    static constexpr int changeWaitMsecs = 10000;
 
     // The zone names by the index the scene's chooser sends.
     static const QStringList &timeZoneTable();
@@ -88,6 +94,7 @@ private:
     // Starts `process` as "/bin/sh -c commandLine"; a query that is still
     // running is not started a second time (its answer is on the way).
     void startShell(QProcess *process, const QString &commandLine);
+    void finishFirst(std::initializer_list<QProcess *> processes);
     void startInstallationQuery();
     void startStatusQuery();
     void logProcessEnd(const char *title, QProcess *process, int exitCode, QProcess::ExitStatus exitStatus,

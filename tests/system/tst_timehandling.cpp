@@ -29,6 +29,7 @@ private slots:
     void timeServiceFile_data();
     void timeServiceFile();
     void serverTestReportsTheExitCode();
+    void lastChangeWins();
     void installationAnswerIsNotTakenFromAnotherQuery();
 };
 
@@ -296,6 +297,27 @@ void TestTimeHandling::serverTestReportsTheExitCode()
     QCOMPARE(finished.at(0).first().toBool(), true);
     QCOMPARE(finished.at(1).first().toBool(), false);
     QCOMPARE(finished.at(2).first().toBool(), false);
+}
+
+void TestTimeHandling::lastChangeWins()
+{
+    // A second choice made while the first is still being applied runs
+    // after it, never beside it and never dropped.
+    Sandbox box;
+    RecordingCommandRunner sh;
+    TimeHandling time(Platform(box.paths(), sh));
+    SignalOrderRecorder recorder(&time);
+    time.setTimeZone(320);
+    time.setTimeZone(386);
+    time.enableNTP();
+    time.disableNTP();
+    QCOMPARE(sh.commands(), (QStringList{"sudo timedatectl set-timezone Europe/Berlin",
+                                         "sudo timedatectl set-timezone Pacific/Apia", "sudo timedatectl set-ntp on",
+                                         "sudo timedatectl set-ntp off"}));
+    QCOMPARE(sh.waits(), (QList<int>{TimeHandling::changeWaitMsecs, TimeHandling::changeWaitMsecs}));
+    QTRY_COMPARE(recorder.names.size(), 4);
+    QCOMPARE(recorder.names.count("sendTimeZoneUpdateIsFinished"), 2);
+    QCOMPARE(recorder.names.count("sendNtpSettingsIsFinished"), 2);
 }
 
 void TestTimeHandling::installationAnswerIsNotTakenFromAnotherQuery()
