@@ -2,6 +2,7 @@
 
 // Small helpers shared by the tests of the system services.
 
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QObject>
 #include <QProcess>
@@ -39,4 +40,22 @@ inline bool childProcessesIdle(const QObject *owner)
             return false;
     }
     return true;
+}
+
+// The signals a class declares itself, in declaration order, with their
+// parameter names ("sendPingFinished(bool state)"): the scene's handlers
+// read the arguments by these names.
+inline QStringList declaredSignals(const QMetaObject &mo)
+{
+    QStringList out;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        if (m.methodType() != QMetaMethod::Signal)
+            continue;
+        QStringList parameters;
+        for (int p = 0; p < m.parameterCount(); ++p)
+            parameters << QString::fromLatin1(m.parameterTypes().at(p) + ' ' + m.parameterNames().at(p));
+        out << QString::fromLatin1(m.name()) + '(' + parameters.join(',') + ')';
+    }
+    return out;
 }

@@ -52,6 +52,7 @@ class TestIpHandling : public QObject
 {
     Q_OBJECT
 private slots:
+    void signalsOfTheSceneContract();
     void commandLines_data();
     void commandLines();
     void interfaceFile_data();
@@ -68,6 +69,23 @@ private slots:
     void smbSetUpRunsOnce();
     void kernelCommandLine();
 };
+
+void TestIpHandling::signalsOfTheSceneContract()
+{
+    QCOMPARE(declaredSignals(IpHandling::staticMetaObject),
+             (QStringList{
+                 "sendIp(QString ipPart1,QString ipPart2,QString ipPart3,QString ipPart4)",
+                 "sendIpAddress(QString ipAddressPart1,QString ipAddressPart2,QString ipAddressPart3,"
+                 "QString ipAddressPart4)",
+                 "sendSubnet(QString subnetPart1,QString subnetPart2,QString subnetPart3,QString subnetPart4)",
+                 "sendGateway(QString gatewayPart1,QString gatewayPart2,QString gatewayPart3,QString gatewayPart4)",
+                 "firstIpFound(QString ip1)",
+                 "secondIpFound(QString ip2)",
+                 "sendStaticIpIsActive(bool state)",
+                 "sendNetworkPathState(bool state,QString netWorkPath)",
+                 "sendNetworkPathIsMounted(bool state)",
+             }));
+}
 
 void TestIpHandling::commandLines_data()
 {

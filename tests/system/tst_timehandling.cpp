@@ -16,6 +16,7 @@ class TestTimeHandling : public QObject
 {
     Q_OBJECT
 private slots:
+    void signalsOfTheSceneContract();
     void commandLines_data();
     void commandLines();
     void timeZoneTable_data();
@@ -32,6 +33,16 @@ private slots:
     void lastChangeWins();
     void installationAnswerIsNotTakenFromAnotherQuery();
 };
+
+void TestTimeHandling::signalsOfTheSceneContract()
+{
+    QCOMPARE(declaredSignals(TimeHandling::staticMetaObject),
+             (QStringList{"dateIsValid(QString text,QString dayName)", "dateNotValid(QString text)",
+                          "sendMaintenanceIsNeeded(bool state)", "sendDaysToMaintenance(int days)",
+                          "sendNewExpDate(QString expDate)", "sendNtpIsNotInstalled()", "sendNtpSettingsIsFinished()",
+                          "sendTimeZoneUpdateIsFinished()", "sendCurrentNTPInfo(bool isActive,QString ptimeZone)",
+                          "sendPurgeWillStarted()", "sendPurgeIsFinished()", "sendPingFinished(bool state)"}));
+}
 
 void TestTimeHandling::commandLines_data()
 {
