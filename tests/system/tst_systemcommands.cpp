@@ -153,6 +153,7 @@ private slots:
     void operatorTextRunsNothingElse_data();
     void operatorTextRunsNothingElse();
     void smbSetUp();
+    void filesReachTheSystem();
 };
 
 void TestSystemCommands::installationCheck_data()
@@ -386,6 +387,29 @@ void TestSystemCommands::smbSetUp()
     QCOMPARE(::stat(box.path("/home/orvo/userScript.sh").toLocal8Bit().constData(), &s), 0);
     QCOMPARE(int(s.st_mode & 0077 & ~0011), 0);
     QVERIFY(s.st_mode & S_IXUSR);
+}
+
+void TestSystemCommands::filesReachTheSystem()
+{
+    StandInSandbox box;
+    QVERIFY(box.isValid());
+    ShellCommandRunner shell;
+    const Platform platform(box.paths(), shell);
+    TimeHandling time(platform);
+    IpHandling ip(platform);
+    box.answer("ifconfig", 0, "eth0: flags=4163<UP,BROADCAST,RUNNING,MULTICAST>  mtu 1500\n");
+    ip.readIp();
+    QVERIFY(chainEnded(&ip));
+    time.writeNTPFile("ptbtime1.ptb.de", 16, 32);
+    ip.saveIpSettings(true, "192.168.1.20", "255.255.255.0", "192.168.1.1");
+    QVERIFY(chainEnded(&ip));
+    const QString r = box.root();
+    QCOMPARE(box.commandLog(), "ifconfig\nsudo cp -f " + r + "/home/orvo/ntpFile.conf " + r
+                                   + "/etc/systemd/timesyncd.conf\nsudo cp -f " + r + "/home/orvo/interfaces " + r
+                                   + "/etc/network/interfaces\n");
+    QCOMPARE(readAll(box.path("/etc/systemd/timesyncd.conf")),
+             QByteArray("[Time]\nNTP=ptbtime1.ptb.de\nPollIntervalMinSec=16\nPollIntervalMaxSec=1920\n"));
+    QVERIFY(readAll(box.path("/etc/network/interfaces")).startsWith("# Ethernet\nauto eth0\nallow-hotplug eth0\n"));
 }
 
 SEALER_TEST_MAIN(TestSystemCommands)
