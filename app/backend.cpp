@@ -4,10 +4,30 @@
 
 #include <QQmlContext>
 
+namespace {
+
+// Connects window signals whose names are not the slot's name + "Signal":
+// each pair is (window signal, slot), both as normalised signatures.
+int connectRenamedWindowSignals(QObject *window, QObject *receiver, const QList<QPair<QString, QString>> &pairs)
+{
+    int made = 0;
+    for (const auto &pair : pairs) {
+        const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + pair.first.toLatin1();
+        const QByteArray method = QByteArray::number(QSLOT_CODE) + pair.second.toLatin1();
+        if (QObject::connect(window, signal.constData(), receiver, method.constData()))
+            ++made;
+    }
+    return made;
+}
+
+} // namespace
+
 Backend::Backend(const Platform &platform)
     : externalPrinterHandling(platform)
     , saveLoadHandling(platform)
     , docuviaHandling(platform)
+    , timeHandling(platform)
+    , ipHandling(platform)
 {
 }
 
@@ -75,6 +95,35 @@ const QStringList Backend::docuviaSlots = {
 
 const QStringList Backend::rs232CommandsSlots = {
     "writeCommand(QString)",
+// readHwClock and checkForMaintenance are offered, but the scene declares no
+// signal for them: their connections are reported and stay without effect.
+const QStringList Backend::timeSlots = {
+    "pingNTPServer(QString)",
+    "readHwClock()",
+    "checkForMaintenance(int,int,int)",
+    "addMonthsToExpiryDate(QString,int)",
+    "addDaysToExpiryDate(QString,int)",
+    "checkIfNTPIsInstalled()",
+    "purgeNTP()",
+    "getNTPState()",
+    "enableNTP()",
+    "disableNTP()",
+    "setTimeZone(int)",
+    "writeNTPFile(QString,int,int)",
+};
+
+const QList<QPair<QString, QString>> Backend::timeRenamedSlots = {
+    {"timeSignal(QString,QString,QString,QString,QString)", "timeSave(QString,QString,QString,QString,QString)"},
+    {"dateSignal(QString,QString,QString)", "dateValid(QString,QString,QString)"},
+};
+
+const QStringList Backend::ipSlots = {
+    "saveIpSettings(bool,QString,QString,QString)",
+    "changeIpCmdLine(QString)",
+    "saveStaticIpState(bool)",
+    "readIp()",
+    "saveNetworkPathSettings(bool,QString)",
+    "saveNewCredentials(QString,QString,QString)",
 };
 
 void Backend::publish(QQmlContext *context)
@@ -82,6 +131,8 @@ void Backend::publish(QQmlContext *context)
     context->setContextProperty(QStringLiteral("mySerialHexHandling"), &serialHexHandling);
     context->setContextProperty(QStringLiteral("myExternalPrinterHandling"), &externalPrinterHandling);
     context->setContextProperty(QStringLiteral("mySaveLoadHandling"), &saveLoadHandling);
+    context->setContextProperty(QStringLiteral("myIpHandling"), &ipHandling);
+    context->setContextProperty(QStringLiteral("myTimeHandling"), &timeHandling);
     context->setContextProperty(QStringLiteral("myServerHandling"), &serverHandling);
     context->setContextProperty(QStringLiteral("myDocuviaHandling"), &docuviaHandling);
     context->setContextProperty(QStringLiteral("myRS232Commands"), &rs232Commands);
@@ -93,7 +144,10 @@ int Backend::connectScene(QObject *window)
         + Startup::connectWindowSignals(window, &serialHexHandling, serialHexSlots)
         + Startup::connectWindowSignals(window, &saveLoadHandling, saveLoadSlots)
         + Startup::connectWindowSignals(window, &docuviaHandling, docuviaSlots)
-        + Startup::connectWindowSignals(window, &rs232Commands, rs232CommandsSlots);
+        + Startup::connectWindowSignals(window, &rs232Commands, rs232CommandsSlots)
+        + Startup::connectWindowSignals(window, &timeHandling, timeSlots)
+        + connectRenamedWindowSignals(window, &timeHandling, timeRenamedSlots)
+        + Startup::connectWindowSignals(window, &ipHandling, ipSlots);
 }
 
 void Backend::restoreState()
@@ -102,6 +156,12 @@ void Backend::restoreState()
     saveLoadHandling.loadDateFormatSettingsFromXML();
     saveLoadHandling.loadVoiceActiveState();
     saveLoadHandling.loadMachineSettingsFromXML();
+    timeHandling.checkIfNTPIsInstalled();
+    ipHandling.loadNetworkPathSettingsFromXML();
+    ipHandling.addNewSambaUser(QStringLiteral("orvo"), QStringLiteral("Mirror#planet_40736"));
+    ipHandling.loadIpSettingsFromXML();
+    ipHandling.readIp();
+    ipHandling.loadNetworkPathSettingsFromXML();
     saveLoadHandling.loadNTPSettingsFromXML();
     saveLoadHandling.loadServiceSettingsFromXML();
     saveLoadHandling.loadExternalPrinterSettingsFromXML();

@@ -7,6 +7,8 @@
 #include "hostlink/serverhandling.h"
 #include "printing/externalprinterhandling.h"
 #include "settings/saveloadhandling.h"
+#include "system/iphandling.h"
+#include "system/timehandling.h"
 #include "system/platform.h"
 
 #include <QStringList>
@@ -24,6 +26,8 @@ struct Backend {
     SerialHexHandling serialHexHandling;
     SaveLoadHandling saveLoadHandling;
     DocuviaHandling docuviaHandling;
+    TimeHandling timeHandling;
+    IpHandling ipHandling;
     ServerHandling serverHandling;
     RS232Commands rs232Commands;
     RS232Handling rs232Handling;
@@ -43,4 +47,8 @@ struct Backend {
     static const QStringList saveLoadSlots;
     static const QStringList docuviaSlots;
     static const QStringList rs232CommandsSlots;
+    static const QStringList timeSlots;
+    static const QStringList ipSlots;
+    // Window signals whose names are not the slot name + "Signal".
+    static const QList<QPair<QString, QString>> timeRenamedSlots;
 };

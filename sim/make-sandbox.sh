@@ -14,6 +14,7 @@ here=$(CDPATH='' cd -- "$(dirname -- "$0")" && pwd)
 mkdir -p "$root/home/orvo/Network" \
     "$root/data/media/usb0" "$root/data/media/usb1" "$root/data/media/usb2" "$root/data/media/usb3" \
     "$root/dev/usb" "$root/tmp" "$root/boot" "$root/etc" "$root/sim" "$root/usr/bin" \
+    "$root/etc/network" "$root/etc/samba" "$root/etc/systemd" \
     "$root/sys/class/backlight/ft801.0"
 
 # Device files start empty; an existing one keeps what a run wrote to it.

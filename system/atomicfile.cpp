@@ -1,6 +1,13 @@
 #include "system/atomicfile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace AtomicFile {
 
@@ -17,6 +24,42 @@ bool write(const QString &fileName, const QByteArray &content)
         return false;
     }
     return file.commit();
+}
+
+} // namespace AtomicFile
+
+namespace AtomicFile {
+
+bool writeOwnerOnly(const QString &fileName, const QByteArray &content, bool executable)
+{
+    // mkstemp creates the temporary file with mode 0600 in one step, so there
+    // is no moment at which another user could open it and keep it open.
+    const QFileInfo info(fileName);
+    QByteArray name = QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName()
+                                        + QLatin1String(".XXXXXX"));
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, executable ? 0700 : 0600) == 0;
+    const char *data = content.constData();
+    qint64 left = content.size();
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        data += n;
+        left -= n;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(name.constData(), QFile::encodeName(fileName).constData()) == 0;
+    if (!ok)
+        ::unlink(name.constData());
+    return ok;
 }
 
 } // namespace AtomicFile

@@ -14,3 +14,13 @@ namespace AtomicFile {
 bool write(const QString &fileName, const QByteArray &content);
 
 } // namespace AtomicFile
+
+namespace AtomicFile {
+
+// Like write(), for files that hold secrets (passwords, a script that
+// contains one): the file is owner-only from its creation on, read-write, or
+// read-write-execute when `executable`. Others can never open it, not even
+// while it is being written.
+bool writeOwnerOnly(const QString &fileName, const QByteArray &content, bool executable = false);
+
+} // namespace AtomicFile

@@ -43,13 +43,16 @@ void TestScene::bothRootsConnectEveryWindowSignal()
         QCOMPARE(engine.rootObjects().size(), 1);
         QObject *window = engine.rootObjects().first();
 
-        // The one window signal the scene does not declare is reported and
-        // stays without effect; every other one resolves.
+        // The three window signals the scene does not declare are reported
+        // and stay without effect; every other one resolves.
         TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
+        TestSupport::expectWarning(QRegularExpression("No such signal .*readHwClockSignal"));
+        TestSupport::expectWarning(QRegularExpression("No such signal .*checkForMaintenanceSignal"));
         QCOMPARE(backend.connectScene(window),
                  Backend::externalPrinterSlots.size() + Backend::serialHexSlots.size()
                      + Backend::saveLoadSlots.size() + Backend::docuviaSlots.size()
-                     + Backend::rs232CommandsSlots.size() - 1);
+                     + Backend::rs232CommandsSlots.size() + Backend::timeSlots.size()
+                     + Backend::timeRenamedSlots.size() + Backend::ipSlots.size() - 3);
 
         // A window signal reaches its slot.
         QVERIFY(QMetaObject::invokeMethod(window, "writeNormalTempSignal", Q_ARG(int, 130)));
