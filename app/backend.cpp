@@ -95,6 +95,8 @@ const QStringList Backend::docuviaSlots = {
 
 const QStringList Backend::rs232CommandsSlots = {
     "writeCommand(QString)",
+};
+
 // readHwClock and checkForMaintenance are offered, but the scene declares no
 // signal for them: their connections are reported and stay without effect.
 const QStringList Backend::timeSlots = {
