@@ -1,9 +1,13 @@
 #pragma once
 
 #include "controller/serialhexhandling.h"
+#include "models/modeltracelog.h"
+#include "models/selectionlists.h"
+#include "models/usermodel.h"
 #include "settings/saveloadhandling.h"
 #include "system/platform.h"
 
+#include <QPair>
 #include <QStringList>
 
 class QQmlContext;
@@ -15,8 +19,15 @@ class QQmlContext;
 struct Backend {
     explicit Backend(const Platform &platform);
 
+    UserModel userModel;
+    TextModel textModel;
+    ChargeModel chargeModel;
+    SteriModel steriModel;
+    CeModel ceModel;
+    RefModel refModel;
     SerialHexHandling serialHexHandling;
     SaveLoadHandling saveLoadHandling;
+    ModelTraceLog traceLogModel;
 
     // Context properties under their fixed names, in the device's order.
     void publish(QQmlContext *context);
@@ -30,4 +41,20 @@ struct Backend {
     // The slots the scene reaches through window signals, per receiver.
     static const QStringList serialHexSlots;
     static const QStringList saveLoadSlots;
+    static const QStringList userSlots;
+    static const QStringList textSlots;
+    static const QStringList chargeSlots;
+    static const QStringList steriSlots;
+    static const QStringList ceSlots;
+    static const QStringList refSlots;
+    static const QStringList traceLogSlots;
+
+    // Window signals whose names are not "<slot>Signal": (signal, slot).
+    using RenamedSignals = QList<QPair<QString, QString>>;
+    static const RenamedSignals userRenamedSignals;
+    static const RenamedSignals textRenamedSignals;
+    static const RenamedSignals chargeRenamedSignals;
+    static const RenamedSignals steriRenamedSignals;
+    static const RenamedSignals ceRenamedSignals;
+    static const RenamedSignals refRenamedSignals;
 };

@@ -47,7 +47,13 @@ void TestScene::bothRootsConnectEveryWindowSignal()
         // stays without effect; every other one resolves.
         TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
         QCOMPARE(backend.connectScene(window),
-                 Backend::serialHexSlots.size() + Backend::saveLoadSlots.size() - 1);
+                 Backend::serialHexSlots.size() + Backend::saveLoadSlots.size() - 1 + Backend::userSlots.size()
+                     + Backend::userRenamedSignals.size() + Backend::textSlots.size()
+                     + Backend::textRenamedSignals.size() + Backend::chargeSlots.size()
+                     + Backend::chargeRenamedSignals.size() + Backend::steriSlots.size()
+                     + Backend::steriRenamedSignals.size() + Backend::ceSlots.size()
+                     + Backend::ceRenamedSignals.size() + Backend::refSlots.size()
+                     + Backend::refRenamedSignals.size() + Backend::traceLogSlots.size());
 
         // A window signal reaches its slot.
         QVERIFY(QMetaObject::invokeMethod(window, "writeNormalTempSignal", Q_ARG(int, 130)));

@@ -1,0 +1,23 @@
+#include "models/listfile.h"
+
+#include "system/commandrunner.h"
+
+#include <QDebug>
+
+ListFile::ListFile(const Platform &platform, const QString &fileName, const QString &rootName,
+                   const QString &recordName, bool flushAfterSave)
+    : m_platform(platform)
+    , m_file(fileName, rootName, recordName)
+    , m_flush(flushAfterSave)
+{
+}
+
+void ListFile::save(const QList<Record> &records) const
+{
+    if (!m_file.write(records)) {
+        qDebug() << "List not saved: " << m_file.fileName();
+        return;
+    }
+    if (m_flush)
+        m_platform.commands().run(QStringLiteral("sudo sync"));
+}
