@@ -6,9 +6,11 @@ ModelTraceLog::ModelTraceLog(const Platform &platform, QObject *parent)
 {
 }
 
-int ModelTraceLog::rowCount(const QModelIndex &) const
+int ModelTraceLog::rowCount(const QModelIndex &parent) const
 {
-    return m_traceLogs.size();
+    // A list: its rows have no children (a view that walks the tree would
+    // otherwise descend without end).
+    return parent.isValid() ? 0 : m_traceLogs.size();
 }
 
 QVariant ModelTraceLog::data(const QModelIndex &index, int role) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // The value records the list models hold. The scene fills every field; the
@@ -123,3 +124,4 @@ private:
     QString m_speed;
 };
 Q_DECLARE_TYPEINFO(TraceLog, Q_MOVABLE_TYPE);
+Q_DECLARE_METATYPE(TraceLog)

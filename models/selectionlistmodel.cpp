@@ -9,9 +9,11 @@ SelectionListModel::SelectionListModel(const SelectionListDescription &descripti
 {
 }
 
-int SelectionListModel::rowCount(const QModelIndex &) const
+int SelectionListModel::rowCount(const QModelIndex &parent) const
 {
-    return m_entries.size();
+    // A list: its rows have no children (a view that walks the tree would
+    // otherwise descend without end).
+    return parent.isValid() ? 0 : m_entries.size();
 }
 
 QVariant SelectionListModel::data(const QModelIndex &index, int role) const

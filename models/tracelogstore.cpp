@@ -193,6 +193,11 @@ QByteArray TraceLogStore::serialise(const QList<TraceLog> &newestFirst)
     return document(lines, starts);
 }
 
+QByteArray TraceLogStore::journalRecord(qint64 index, const TraceLog &entry)
+{
+    return encodeRecord(index, entry);
+}
+
 bool TraceLogStore::readFile(const QString &fileName, QList<TraceLog> &newestFirst)
 {
     newestFirst.clear();

@@ -56,6 +56,8 @@ public:
 
     // The file's document for `newestFirst`, as it is stored.
     static QByteArray serialise(const QList<TraceLog> &newestFirst);
+    // The journal's record of `entry` at position `index` (from the oldest).
+    static QByteArray journalRecord(qint64 index, const TraceLog &entry);
     // Every "TraceLog" element below the document's first element, in file
     // order. A missing or malformed file holds none (false).
     static bool readFile(const QString &fileName, QList<TraceLog> &newestFirst);

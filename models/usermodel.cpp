@@ -15,9 +15,11 @@ UserModel::UserModel(const Platform &platform, QObject *parent)
 {
 }
 
-int UserModel::rowCount(const QModelIndex &) const
+int UserModel::rowCount(const QModelIndex &parent) const
 {
-    return m_users.size();
+    // A list: its rows have no children (a view that walks the tree would
+    // otherwise descend without end).
+    return parent.isValid() ? 0 : m_users.size();
 }
 
 QVariant UserModel::data(const QModelIndex &index, int role) const
