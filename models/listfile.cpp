@@ -1,5 +1,6 @@
 #include "models/listfile.h"
 
+#include "models/unreadablefile.h"
 #include "system/commandrunner.h"
 
 #include <QDebug>
@@ -10,6 +11,14 @@ ListFile::ListFile(const Platform &platform, const QString &fileName, const QStr
     , m_file(fileName, rootName, recordName)
     , m_flush(flushAfterSave)
 {
+}
+
+QList<ListFile::Record> ListFile::read() const
+{
+    const QList<Record> records = m_file.read();
+    if (records.isEmpty())
+        UnreadableFile::setAsideIfUnreadable(m_file.fileName());
+    return records;
 }
 
 void ListFile::save(const QList<Record> &records) const

@@ -15,7 +15,9 @@ public:
     ListFile(const Platform &platform, const QString &fileName, const QString &rootName, const QString &recordName,
              bool flushAfterSave);
 
-    QList<Record> read() const { return m_file.read(); }
+    // The records of the file. A file that does not parse holds none and is
+    // set aside first, so the next save does not destroy it.
+    QList<Record> read() const;
     // Writes and, if asked, flushes the disk. A file that cannot be written
     // keeps its old content and is not flushed.
     void save(const QList<Record> &records) const;

@@ -1,5 +1,6 @@
 #include "models/tracelogstore.h"
 
+#include "models/unreadablefile.h"
 #include "models/xmltext.h"
 #include "system/atomicfile.h"
 #include "system/commandrunner.h"
@@ -244,7 +245,8 @@ QList<TraceLog> TraceLogStore::load()
 {
     m_fileName = QFileInfo(m_fileName).absoluteFilePath();
     QList<TraceLog> fileEntries;
-    readFile(m_fileName, fileEntries);
+    if (!readFile(m_fileName, fileEntries))
+        UnreadableFile::setAsideIfUnreadable(m_fileName);
     const qint64 inFile = fileEntries.size();
 
     // The journal's records from the file's count on are the entries the

@@ -15,6 +15,7 @@ private slots:
     void journalFillsInWhatTheFileLacks_data();
     void journalFillsInWhatTheFileLacks();
     void awkwardTextKeepsTheFileReadable();
+    void unreadableFileIsKeptAside();
 };
 
 namespace {
@@ -214,6 +215,21 @@ void TestModelTraceLog::awkwardTextKeepsTheFileReadable()
     ModelTraceLog log(home.platform());
     log.loadTraceLogModel();
     QCOMPARE(log.data(log.index(0), 259).toString(), readBack);
+}
+
+void TestModelTraceLog::unreadableFileIsKeptAside()
+{
+    ServiceHome home;
+    const QByteArray damaged = TraceLogStore::serialise({b, a}).left(150);
+    home.write("TraceLogXML1.xml", damaged);
+    ModelTraceLog log(home.platform());
+    SignalOrderRecorder recorder(&log);
+    log.loadTraceLogModel();
+    QCOMPARE(recorder.names, QStringList{"sendNoEntryOnTraceLogs"});
+    add(log, c);
+    log.waitUntilWritten();
+    QCOMPARE(inFile(home.path("TraceLogXML1.xml")), QList<TraceLog>{c});
+    QCOMPARE(home.read("TraceLogXML1.xml.unreadable"), damaged);
 }
 
 SEALER_TEST_MAIN(TestModelTraceLog)

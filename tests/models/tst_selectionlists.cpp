@@ -230,13 +230,22 @@ void TestSelectionLists::readsNestedEntriesBelowAnyRoot()
     list.load();
     QCOMPARE(list.rows(), (QStringList{"outer", "inner", ""}));
 
-    // A malformed file counts as empty.
-    home.write(file, "<" + entry + " " + a + "=\"x\">");
+    // A malformed file counts as empty, and is kept aside before the next
+    // save can write over it.
+    const QByteArray damaged = "<" + entry + " " + a + "=\"x\"><" + entry;
+    home.write(file, damaged);
     List broken = List::create(modelName, home.platform());
     SignalOrderRecorder recorder(broken.model.get());
     broken.load();
     QCOMPARE(broken.model->rowCount(), 0);
     QCOMPARE(recorder.names.size(), 1);
+    QCOMPARE(home.read(file + ".unreadable"), damaged);
+    QFETCH(QString, addSlot);
+    broken.call(addSlot, "new");
+    QCOMPARE(home.read(file + ".unreadable"), damaged);
+    List again = List::create(modelName, home.platform());
+    again.load();
+    QCOMPARE(again.rows(), QStringList{"new"});
 }
 
 SEALER_TEST_MAIN(TestSelectionLists)
