@@ -243,8 +243,14 @@ bool TraceLogStore::readFile(const QString &fileName, QList<TraceLog> &newestFir
 
 QList<TraceLog> TraceLogStore::load()
 {
-    m_fileName = QFileInfo(m_fileName).absoluteFilePath();
     QList<TraceLog> fileEntries;
+    if (m_started) {
+        // Too late to take the file in: the writer already owns the log.
+        qDebug() << "Trace log loaded twice: " << m_fileName;
+        readFile(m_fileName, fileEntries);
+        return fileEntries;
+    }
+    m_fileName = QFileInfo(m_fileName).absoluteFilePath();
     if (!readFile(m_fileName, fileEntries))
         UnreadableFile::setAsideIfUnreadable(m_fileName);
     const qint64 inFile = fileEntries.size();
@@ -312,6 +318,8 @@ void TraceLogStore::openJournal()
     m_journal = ::open(QFile::encodeName(journalName()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (m_journal < 0)
         qDebug() << "Trace log journal not open: " << journalName();
+    else
+        syncFolder(journalName()); // a new journal must still be there after a power cut
 }
 
 bool TraceLogStore::writeJournalRecord(const QByteArray &record)

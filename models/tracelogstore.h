@@ -73,7 +73,6 @@ private:
     void openJournal();
     bool writeJournalRecord(const QByteArray &record);
     void run();
-    void fold(std::vector<Pending> &taken);
     void dropFoldedRecords();
 
     Platform m_platform;
