@@ -3,7 +3,8 @@
 // its writer thread and for the plain way (the whole file rebuilt as a DOM,
 // rewritten and flushed on the calling thread), measured in one run. Both
 // flush with a real sync(). Entries are added a few seconds apart in real
-// use, so each add here waits until the writer has finished the previous one.
+// use, so each add here waits until the writer has finished the previous one;
+// a second series adds back to back while the writer is still at work.
 // Also how long loading the 100 000-entry file takes.
 //
 //   build/bench/models/bench_tracelog [samples=30]
@@ -121,8 +122,8 @@ int main(int argc, char *argv[])
 
     std::printf("Adding one trace-log entry: user-interface thread time in ms (%d adds, each after the last was "
                 "written)\n", samples);
-    std::printf("%9s | %17s | %17s | %14s | %s\n", "entries", "journal med/max", "plain med/max", "ratio (median)",
-                "writer's fold (median)");
+    std::printf("%9s | %17s | %17s | %14s | %14s | %s\n", "entries", "journal med/max", "plain med/max",
+                "ratio (median)", "writer's fold", "journal back to back med/max");
     double loadMs = 0;
     for (int count : {1000, 10000, 100000}) {
         const QList<TraceLog> initial = makeLog(count);
@@ -133,7 +134,7 @@ int main(int argc, char *argv[])
             f.open(QIODevice::WriteOnly);
             f.write(TraceLogStore::serialise(initial));
         }
-        std::vector<double> journal, fold;
+        std::vector<double> journal, fold, busy;
         {
             ModelTraceLog log(platform);
             QElapsedTimer load;
@@ -151,6 +152,16 @@ int main(int argc, char *argv[])
                 log.waitUntilWritten();
                 fold.push_back(t.nsecsElapsed() / 1e6);
             }
+            // The same, back to back, while the writer is still folding.
+            for (int i = 0; i < samples; ++i) {
+                const TraceLog e = entry(count + samples + i);
+                QElapsedTimer t;
+                t.start();
+                log.addTraceLogFromQML(e.state(), e.dateTime(), e.user(), e.event(), e.temp(), e.contactPressure(),
+                                       e.speed());
+                busy.push_back(t.nsecsElapsed() / 1e6);
+            }
+            log.waitUntilWritten();
         }
         std::vector<double> plain;
         QList<TraceLog> log = initial;
@@ -162,9 +173,9 @@ int main(int argc, char *argv[])
             plainSave(log, QStringLiteral("PlainTraceLog.xml"), sh);
             plain.push_back(t.nsecsElapsed() / 1e6);
         }
-        const Figures j = figures(journal), p = figures(plain), f = figures(fold);
-        std::printf("%9d | %7.2f / %7.2f | %7.1f / %7.1f | %13.0fx | %.1f ms\n", count, j.median, j.max, p.median,
-                    p.max, p.median / j.median, f.median);
+        const Figures j = figures(journal), p = figures(plain), f = figures(fold), b = figures(busy);
+        std::printf("%9d | %7.2f / %7.2f | %7.1f / %7.1f | %13.0fx | %11.1f ms | %.2f / %.2f\n", count, j.median,
+                    j.max, p.median, p.max, p.median / j.median, f.median, b.median, b.max);
         std::fflush(stdout);
     }
     std::printf("Loading the 100000-entry log at start-up: %.0f ms\n", loadMs);
