@@ -4,6 +4,8 @@ ModelTraceLog::ModelTraceLog(const Platform &platform, QObject *parent)
     : QAbstractListModel(parent)
     , m_store(platform, QStringLiteral("TraceLogXML1.xml"))
 {
+    // A long log is parsed while the program goes on starting.
+    m_store.readAhead();
 }
 
 int ModelTraceLog::rowCount(const QModelIndex &parent) const

@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 const char *const TraceLog::fieldNames[TraceLog::fieldCount] = {
@@ -241,6 +242,32 @@ bool TraceLogStore::readFile(const QString &fileName, QList<TraceLog> &newestFir
     return true;
 }
 
+TraceLogStore::FileRead TraceLogStore::read(const QString &fileName)
+{
+    FileRead file;
+    file.fileName = fileName;
+    file.identity = identity(fileName);
+    file.readable = readFile(fileName, file.entries);
+    return file;
+}
+
+QByteArray TraceLogStore::identity(const QString &fileName)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(st.st_ino)) + ':' + QByteArray::number(qlonglong(st.st_size)) + ':'
+        + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+}
+
+void TraceLogStore::readAhead()
+{
+    if (m_started || m_readAhead.valid())
+        return;
+    const QString fileName = QFileInfo(m_fileName).absoluteFilePath();
+    m_readAhead = std::async(std::launch::async, [fileName] { return read(fileName); });
+}
+
 QList<TraceLog> TraceLogStore::load()
 {
     QList<TraceLog> fileEntries;
@@ -251,7 +278,14 @@ QList<TraceLog> TraceLogStore::load()
         return fileEntries;
     }
     m_fileName = QFileInfo(m_fileName).absoluteFilePath();
-    if (!readFile(m_fileName, fileEntries))
+    FileRead file;
+    if (m_readAhead.valid())
+        file = m_readAhead.get();
+    if (file.fileName != m_fileName || file.identity != identity(m_fileName))
+        file = read(m_fileName);
+    fileEntries = file.entries;
+    file.entries = QList<TraceLog>();
+    if (!file.readable)
         UnreadableFile::setAsideIfUnreadable(m_fileName);
     const qint64 inFile = fileEntries.size();
 

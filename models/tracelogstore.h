@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     // Folds what is still journalled into the file, then stops the writer.
     ~TraceLogStore();
 
+    // Starts reading the file on a thread of its own, so that a long log is
+    // parsed while the program loads its scene; load() takes the result if
+    // the file has not changed meanwhile.
+    void readAhead();
     // The stored log, newest first: the file and the journalled entries it
     // lacks. Called once, before the first append(); starts the writer.
     QList<TraceLog> load();
@@ -69,6 +74,16 @@ private:
         QByteArray record;
     };
 
+    // The file as read, and what it was when it was read.
+    struct FileRead {
+        QString fileName;
+        QByteArray identity;
+        bool readable = false;
+        QList<TraceLog> entries;
+    };
+    static FileRead read(const QString &fileName);
+    static QByteArray identity(const QString &fileName);
+
     void ensureStarted();
     void openJournal();
     bool writeJournalRecord(const QByteArray &record);
@@ -78,6 +93,7 @@ private:
     Platform m_platform;
     QString m_fileName; // made absolute at the first use
     bool m_started = false;
+    std::future<FileRead> m_readAhead;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

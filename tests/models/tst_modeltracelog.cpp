@@ -16,6 +16,7 @@ private slots:
     void journalFillsInWhatTheFileLacks();
     void awkwardTextKeepsTheFileReadable();
     void unreadableFileIsKeptAside();
+    void fileChangedAfterReadingAheadIsReadAgain();
 };
 
 namespace {
@@ -230,6 +231,17 @@ void TestModelTraceLog::unreadableFileIsKeptAside()
     log.waitUntilWritten();
     QCOMPARE(inFile(home.path("TraceLogXML1.xml")), QList<TraceLog>{c});
     QCOMPARE(home.read("TraceLogXML1.xml.unreadable"), damaged);
+}
+
+void TestModelTraceLog::fileChangedAfterReadingAheadIsReadAgain()
+{
+    ServiceHome home;
+    home.write("TraceLogXML1.xml", TraceLogStore::serialise({a}));
+    ModelTraceLog log(home.platform()); // starts reading the file
+    QThread::msleep(50);
+    home.write("TraceLogXML1.xml", TraceLogStore::serialise({c, b, a}));
+    log.loadTraceLogModel();
+    QCOMPARE(rows(log), (QList<TraceLog>{c, b, a}));
 }
 
 SEALER_TEST_MAIN(TestModelTraceLog)
