@@ -4,27 +4,16 @@
 
 #include <QQmlContext>
 
-namespace {
-
-// Connects window signals whose names are not the slot's name + "Signal":
-// each pair is (window signal, slot), both as normalised signatures.
-int connectRenamedWindowSignals(QObject *window, QObject *receiver, const QList<QPair<QString, QString>> &pairs)
-{
-    int made = 0;
-    for (const auto &pair : pairs) {
-        const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + pair.first.toLatin1();
-        const QByteArray method = QByteArray::number(QSLOT_CODE) + pair.second.toLatin1();
-        if (QObject::connect(window, signal.constData(), receiver, method.constData()))
-            ++made;
-    }
-    return made;
-}
-
-} // namespace
-
 Backend::Backend(const Platform &platform)
     : externalPrinterHandling(platform)
+    , userModel(platform)
+    , textModel(platform)
+    , chargeModel(platform)
+    , steriModel(platform)
+    , ceModel(platform)
+    , refModel(platform)
     , saveLoadHandling(platform)
+    , traceLogModel(platform)
     , docuviaHandling(platform)
     , timeHandling(platform)
     , ipHandling(platform)
@@ -114,7 +103,7 @@ const QStringList Backend::timeSlots = {
     "writeNTPFile(QString,int,int)",
 };
 
-const QList<QPair<QString, QString>> Backend::timeRenamedSlots = {
+const Backend::RenamedSignals Backend::timeRenamedSignals = {
     {"timeSignal(QString,QString,QString,QString,QString)", "timeSave(QString,QString,QString,QString,QString)"},
     {"dateSignal(QString,QString,QString)", "dateValid(QString,QString,QString)"},
 };
@@ -126,30 +115,108 @@ const QStringList Backend::ipSlots = {
     "readIp()",
     "saveNetworkPathSettings(bool,QString)",
     "saveNewCredentials(QString,QString,QString)",
+const QStringList Backend::userSlots = {
+    "checkIfAdminIsThere()", "getUserData(int,QString)", "deleteAllUserEntrys()", "checkPassword(QString)",
+    "checkHowManyUsersAreThere()",
+};
+
+const Backend::RenamedSignals Backend::userRenamedSignals = {
+    {"removeUserAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"editUserAtIndexSignal(int,QString,QString,QString,QString)", "editEntryAt(int,QString,QString,QString,QString)"},
+    {"newUserSignal(QString,QString,QString,QString)", "addUserFromQML(QString,QString,QString,QString)"},
+};
+
+const QStringList Backend::textSlots = {"checkHowManyTexteAreThere()"};
+const QStringList Backend::chargeSlots = {"checkHowManyChargeAreThere()"};
+const QStringList Backend::steriSlots = {"checkHowManySteriAreThere()"};
+const QStringList Backend::ceSlots = {"checkHowManyCesAreThere()"};
+const QStringList Backend::refSlots = {"checkHowManyRefsAreThere()"};
+
+const Backend::RenamedSignals Backend::textRenamedSignals = {
+    {"getTextDataSignal(int,QString)", "getData(int,QString)"},
+    {"removeTextAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"deleteAllTextEntrysSignal()", "deleteAllEntrys()"},
+    {"newTextSignal(QString)", "addTextFromQML(QString)"},
+};
+const Backend::RenamedSignals Backend::chargeRenamedSignals = {
+    {"getChargeDataSignal(int,QString)", "getData(int,QString)"},
+    {"removeChargeAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"deleteAllChargeEntrysSignal()", "deleteAllEntrys()"},
+    {"newChargeSignal(QString)", "addChargeFromQML(QString)"},
+};
+const Backend::RenamedSignals Backend::steriRenamedSignals = {
+    {"getSteriDataSignal(int,QString)", "getData(int,QString)"},
+    {"removeSteriAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"deleteAllSteriEntrysSignal()", "deleteAllEntrys()"},
+    {"newSteriSignal(QString)", "addSteriFromQML(QString)"},
+};
+const Backend::RenamedSignals Backend::ceRenamedSignals = {
+    {"getCeDataSignal(int,QString)", "getData(int,QString)"},
+    {"removeCeAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"deleteAllCeEntrysSignal()", "deleteAllEntrys()"},
+    {"newCeSignal(QString)", "addCeFromQML(QString)"},
+};
+const Backend::RenamedSignals Backend::refRenamedSignals = {
+    {"getRefDataSignal(int,QString)", "getData(int,QString)"},
+    {"removeRefAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"deleteAllRefEntrysSignal()", "deleteAllEntrys()"},
+    {"newRefSignal(QString)", "addRefFromQML(QString)"},
+};
+
+const QStringList Backend::traceLogSlots = {
+    "getTraceLogData(int,QString)", "deleteAllTraceLogEntrys()",
+    "addTraceLogFromQML(QString,QString,QString,QString,QString,QString,QString)",
 };
 
 void Backend::publish(QQmlContext *context)
 {
     context->setContextProperty(QStringLiteral("mySerialHexHandling"), &serialHexHandling);
     context->setContextProperty(QStringLiteral("myExternalPrinterHandling"), &externalPrinterHandling);
+    context->setContextProperty(QStringLiteral("myUserModel"), &userModel);
     context->setContextProperty(QStringLiteral("mySaveLoadHandling"), &saveLoadHandling);
+    context->setContextProperty(QStringLiteral("myTextModel"), &textModel);
+    context->setContextProperty(QStringLiteral("mySteriModel"), &steriModel);
+    context->setContextProperty(QStringLiteral("myRefModel"), &refModel);
+    context->setContextProperty(QStringLiteral("myCeModel"), &ceModel);
+    context->setContextProperty(QStringLiteral("myTraceLogModel"), &traceLogModel);
     context->setContextProperty(QStringLiteral("myIpHandling"), &ipHandling);
     context->setContextProperty(QStringLiteral("myTimeHandling"), &timeHandling);
     context->setContextProperty(QStringLiteral("myServerHandling"), &serverHandling);
     context->setContextProperty(QStringLiteral("myDocuviaHandling"), &docuviaHandling);
     context->setContextProperty(QStringLiteral("myRS232Commands"), &rs232Commands);
+    context->setContextProperty(QStringLiteral("myChargeModel"), &chargeModel);
 }
 
 int Backend::connectScene(QObject *window)
 {
-    return Startup::connectWindowSignals(window, &externalPrinterHandling, externalPrinterSlots)
-        + Startup::connectWindowSignals(window, &serialHexHandling, serialHexSlots)
-        + Startup::connectWindowSignals(window, &saveLoadHandling, saveLoadSlots)
-        + Startup::connectWindowSignals(window, &docuviaHandling, docuviaSlots)
-        + Startup::connectWindowSignals(window, &rs232Commands, rs232CommandsSlots)
-        + Startup::connectWindowSignals(window, &timeHandling, timeSlots)
-        + connectRenamedWindowSignals(window, &timeHandling, timeRenamedSlots)
-        + Startup::connectWindowSignals(window, &ipHandling, ipSlots);
+    struct Receiver {
+        QObject *object;
+        const QStringList *slotList;
+        const RenamedSignals *renamed;
+    };
+    const Receiver receivers[] = {
+        {&externalPrinterHandling, &externalPrinterSlots, nullptr},
+        {&userModel, &userSlots, &userRenamedSignals},
+        {&textModel, &textSlots, &textRenamedSignals},
+        {&chargeModel, &chargeSlots, &chargeRenamedSignals},
+        {&steriModel, &steriSlots, &steriRenamedSignals},
+        {&ceModel, &ceSlots, &ceRenamedSignals},
+        {&refModel, &refSlots, &refRenamedSignals},
+        {&serialHexHandling, &serialHexSlots, nullptr},
+        {&saveLoadHandling, &saveLoadSlots, nullptr},
+        {&traceLogModel, &traceLogSlots, nullptr},
+        {&docuviaHandling, &docuviaSlots, nullptr},
+        {&timeHandling, &timeSlots, &timeRenamedSignals},
+        {&ipHandling, &ipSlots, nullptr},
+        {&rs232Commands, &rs232CommandsSlots, nullptr},
+    };
+    int made = 0;
+    for (const Receiver &r : receivers) {
+        made += Startup::connectWindowSignals(window, r.object, *r.slotList);
+        if (r.renamed)
+            made += Startup::connectRenamedWindowSignals(window, r.object, *r.renamed);
+    }
+    return made;
 }
 
 void Backend::restoreState()
@@ -157,7 +224,16 @@ void Backend::restoreState()
     saveLoadHandling.loadQV520CaliRangeValuesFromXML();
     saveLoadHandling.loadDateFormatSettingsFromXML();
     saveLoadHandling.loadVoiceActiveState();
+    userModel.loadUserModel();
+    userModel.checkIfAdminIsThere();
+    userModel.checkHowManyUsersAreThere();
     saveLoadHandling.loadMachineSettingsFromXML();
+    traceLogModel.loadTraceLogModel();
+    textModel.loadTextModel();
+    chargeModel.loadChargeModel();
+    steriModel.loadSteriModel();
+    refModel.loadRefModel();
+    ceModel.loadCeModel();
     timeHandling.checkIfNTPIsInstalled();
     ipHandling.loadNetworkPathSettingsFromXML();
     ipHandling.addNewSambaUser(QStringLiteral("orvo"), QStringLiteral("Mirror#planet_40736"));

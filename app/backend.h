@@ -6,11 +6,15 @@
 #include "hostlink/rs232handling.h"
 #include "hostlink/serverhandling.h"
 #include "printing/externalprinterhandling.h"
+#include "models/modeltracelog.h"
+#include "models/selectionlists.h"
+#include "models/usermodel.h"
 #include "settings/saveloadhandling.h"
 #include "system/iphandling.h"
 #include "system/timehandling.h"
 #include "system/platform.h"
 
+#include <QPair>
 #include <QStringList>
 
 class QQmlContext;
@@ -23,8 +27,15 @@ struct Backend {
     explicit Backend(const Platform &platform);
 
     ExternalPrinterHandling externalPrinterHandling;
+    UserModel userModel;
+    TextModel textModel;
+    ChargeModel chargeModel;
+    SteriModel steriModel;
+    CeModel ceModel;
+    RefModel refModel;
     SerialHexHandling serialHexHandling;
     SaveLoadHandling saveLoadHandling;
+    ModelTraceLog traceLogModel;
     DocuviaHandling docuviaHandling;
     TimeHandling timeHandling;
     IpHandling ipHandling;
@@ -43,12 +54,27 @@ struct Backend {
 
     // The slots the scene reaches through window signals, per receiver.
     static const QStringList externalPrinterSlots;
+    static const QStringList userSlots;
+    static const QStringList textSlots;
+    static const QStringList chargeSlots;
+    static const QStringList steriSlots;
+    static const QStringList ceSlots;
+    static const QStringList refSlots;
     static const QStringList serialHexSlots;
     static const QStringList saveLoadSlots;
+    static const QStringList traceLogSlots;
     static const QStringList docuviaSlots;
-    static const QStringList rs232CommandsSlots;
     static const QStringList timeSlots;
     static const QStringList ipSlots;
-    // Window signals whose names are not the slot name + "Signal".
-    static const QList<QPair<QString, QString>> timeRenamedSlots;
+    static const QStringList rs232CommandsSlots;
+
+    // Window signals whose names are not "<slot>Signal": (signal, slot).
+    using RenamedSignals = QList<QPair<QString, QString>>;
+    static const RenamedSignals userRenamedSignals;
+    static const RenamedSignals textRenamedSignals;
+    static const RenamedSignals chargeRenamedSignals;
+    static const RenamedSignals steriRenamedSignals;
+    static const RenamedSignals ceRenamedSignals;
+    static const RenamedSignals refRenamedSignals;
+    static const RenamedSignals timeRenamedSignals;
 };

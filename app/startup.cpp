@@ -103,4 +103,16 @@ int connectWindowSignals(QObject *window, QObject *receiver, const QStringList &
     return made;
 }
 
+int connectRenamedWindowSignals(QObject *window, QObject *receiver, const QList<QPair<QString, QString>> &signalToSlot)
+{
+    int made = 0;
+    for (const auto &pair : signalToSlot) {
+        const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + pair.first.toLatin1();
+        const QByteArray method = QByteArray::number(QSLOT_CODE) + pair.second.toLatin1();
+        if (QObject::connect(window, signal.constData(), receiver, method.constData()))
+            ++made;
+    }
+    return made;
+}
+
 } // namespace Startup

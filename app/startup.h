@@ -2,6 +2,8 @@
 
 #include "system/platform.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -49,5 +51,10 @@ void disableScreenSaver(const Platform &platform);
 // `receiver` for each slot signature in `slots` (normalised, without return
 // type, e.g. "writeNormalTemp(int)"). Returns how many connections were made.
 int connectWindowSignals(QObject *window, QObject *receiver, const QStringList &slotSignatures);
+
+// The same for window signals named otherwise: each pair is (signal, slot),
+// both normalised signatures without return type.
+int connectRenamedWindowSignals(QObject *window, QObject *receiver,
+                                const QList<QPair<QString, QString>> &signalToSlot);
 
 } // namespace Startup

@@ -52,7 +52,13 @@ void TestScene::bothRootsConnectEveryWindowSignal()
                  Backend::externalPrinterSlots.size() + Backend::serialHexSlots.size()
                      + Backend::saveLoadSlots.size() + Backend::docuviaSlots.size()
                      + Backend::rs232CommandsSlots.size() + Backend::timeSlots.size()
-                     + Backend::timeRenamedSlots.size() + Backend::ipSlots.size() - 3);
+                     + Backend::timeRenamedSignals.size() + Backend::ipSlots.size() + Backend::userSlots.size()
+                     + Backend::userRenamedSignals.size() + Backend::textSlots.size()
+                     + Backend::textRenamedSignals.size() + Backend::chargeSlots.size()
+                     + Backend::chargeRenamedSignals.size() + Backend::steriSlots.size()
+                     + Backend::steriRenamedSignals.size() + Backend::ceSlots.size()
+                     + Backend::ceRenamedSignals.size() + Backend::refSlots.size()
+                     + Backend::refRenamedSignals.size() + Backend::traceLogSlots.size() - 3);
 
         // A window signal reaches its slot.
         QVERIFY(QMetaObject::invokeMethod(window, "writeNormalTempSignal", Q_ARG(int, 130)));

@@ -21,15 +21,27 @@ RecordingCommandRunner::Answer RecordingCommandRunner::answerFor(const QString &
     return Answer();
 }
 
+QStringList RecordingCommandRunner::commands() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_commands;
+}
+
 int RecordingCommandRunner::run(const QString &commandLine)
 {
-    m_commands << commandLine;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_commands << commandLine;
+    }
     return answerFor(commandLine).exitCode << 8; // as system() reports a normal exit
 }
 
 void RecordingCommandRunner::start(QProcess &process, const QString &commandLine)
 {
-    m_commands << commandLine;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_commands << commandLine;
+    }
     const Answer a = answerFor(commandLine);
     QString script;
     if (!a.output.isEmpty()) {
@@ -60,6 +72,7 @@ bool RecordingCommandRunner::waitForFinished(QProcess &process, int msecs)
 
 void RecordingCommandRunner::clear()
 {
+    QMutexLocker lock(&m_mutex);
     m_commands.clear();
     m_waits.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMutex>
 #include <QPointer>
 #include <QProcess>
 #include <QStringList>
@@ -31,7 +32,9 @@ public:
     bool waitForFinished(QProcess &process, int msecs) override;
 
     // Every command line given to run() or start(), in order.
-    QStringList commands() const { return m_commands; }
+    // run() may be called from any thread (the trace log's writer flushes
+    // the disk from its own).
+    QStringList commands() const;
     // The time limits asked of waitForFinished(), in order.
     QList<int> waits() const { return m_waits; }
     void clear();
@@ -43,6 +46,7 @@ private:
     Answer answerFor(const QString &commandLine) const;
 
     QList<QPair<QString, Answer>> m_scripts;
+    mutable QMutex m_mutex; // guards m_commands
     QStringList m_commands;
     QList<int> m_waits;
     QList<QPointer<QProcess>> m_running;

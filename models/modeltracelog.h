@@ -1,0 +1,57 @@
+#pragma once
+
+#include "models/records.h"
+#include "models/tracelogstore.h"
+
+#include <QAbstractListModel>
+#include <QList>
+
+// Who did what at the terminal and how each sealing process ended, newest
+// entry first, for the scene's trace log view. Kept in "TraceLogXML1.xml" in
+// the service home; adding an entry costs the user-interface thread one small
+// synced journal write, whatever the length of the log (see TraceLogStore).
+class ModelTraceLog : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Roles { StateRole = Qt::UserRole + 1, DateTimeRole, UserNameRole, EventRole, TempRole, ContactPressureRole,
+                 SpeedRole };
+
+    explicit ModelTraceLog(const Platform &platform, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Reads the stored log; called once at start-up.
+    void loadTraceLogModel();
+    // Writes the whole log as it is now.
+    void saveTraceLogModel();
+    // Puts `traceLog` on top of the list (without storing it).
+    void addTraceLog(const TraceLog &traceLog);
+
+    // Returns once every added entry is in the file as well as in the
+    // journal (for tests and measurements; the program never needs to wait).
+    void waitUntilWritten() { m_store.waitUntilWritten(); }
+
+public slots:
+    void getTraceLogData(int indexName, const QString &dataValue);
+    void deleteAllTraceLogEntrys();
+    void addTraceLogFromQML(const QString &state, const QString &dateTime, const QString &user, const QString &event,
+                            const QString &temp, const QString &contactPressure, const QString &speed);
+
+signals:
+    // The scene's handlers read the arguments by these parameter names.
+    void sendState(QString state);
+    void sendDateTime(QString dateTime);
+    void sendUser(QString user);
+    void sendEvent(QString event);
+    void sendTemp(QString temp);
+    void sendContactPressure(QString contactPressure);
+    void sendSpeed(QString speed);
+    void sendNoEntryOnTraceLogs();
+
+private:
+    QList<TraceLog> m_traceLogs; // newest at row 0
+    TraceLogStore m_store;
+};

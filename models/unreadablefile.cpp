@@ -1,0 +1,29 @@
+#include "models/unreadablefile.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace UnreadableFile {
+
+QString setAsideIfUnreadable(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return QString();
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        xml.readNext();
+    if (!xml.hasError())
+        return QString();
+    file.close();
+    QString kept = fileName + QLatin1String(".unreadable");
+    for (int n = 2; QFile::exists(kept); ++n)
+        kept = fileName + QLatin1String(".unreadable.") + QString::number(n);
+    if (!QFile::rename(fileName, kept))
+        return QString();
+    qDebug().noquote() << "Unreadable list file kept as: " << kept;
+    return kept;
+}
+
+} // namespace UnreadableFile
