@@ -115,6 +115,8 @@ const QStringList Backend::ipSlots = {
     "readIp()",
     "saveNetworkPathSettings(bool,QString)",
     "saveNewCredentials(QString,QString,QString)",
+};
+
 const QStringList Backend::userSlots = {
     "checkIfAdminIsThere()", "getUserData(int,QString)", "deleteAllUserEntrys()", "checkPassword(QString)",
     "checkHowManyUsersAreThere()",
