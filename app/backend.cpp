@@ -5,7 +5,13 @@
 #include <QQmlContext>
 
 Backend::Backend(const Platform &platform)
-    : saveLoadHandling(platform)
+    : voiceHandling(platform)
+    , updateHandling(platform)
+    , usbHandling(platform)
+    , displayHandling(platform)
+    , saveLoadHandling(platform)
+    , monitorHandling(platform)
+    , oemHandling(platform)
 {
 }
 
@@ -54,16 +60,47 @@ const QStringList Backend::saveLoadSlots = {
     "saveVoiceActiveState(bool)",
 };
 
+const QStringList Backend::voiceSlots = {"playVoiceProcessFinished()", "stopVoice()"};
+
+const QStringList Backend::updateSlots = {
+    "startCompareSoftware()", "startSearchForSoftware()", "startUpdateSoftware()",
+};
+
+const QStringList Backend::usbSlots = {
+    "searchUSBStick()", "searchForOrvoService()", "importFiles()", "exportFiles()", "searchForKoltConfig()",
+};
+
+const QStringList Backend::displaySlots = {
+    "setDisplayBrightness(int)", "setDisplayFramebufferEnable(bool)", "systemReboot()",
+    "checkIfHDMISplashExists()", "displayHDMISplash()",
+};
+
+const QStringList Backend::oemSlots = {
+    "checkIfOEMSplashIsThere()", "resetOemSplash()", "copyNewOEMSplash(QString)",
+    "checkIfOEMHDMISplashIsThere()", "resetOemHDMISplash()", "copyNewOEMHDMISplash(QString)",
+    "checkIfOEMDataAreThere()", "saveNewOEMData(bool,QString,QString)",
+};
+
 void Backend::publish(QQmlContext *context)
 {
     context->setContextProperty(QStringLiteral("mySerialHexHandling"), &serialHexHandling);
+    context->setContextProperty(QStringLiteral("myUsbHandling"), &usbHandling);
+    context->setContextProperty(QStringLiteral("myUpdateHandling"), &updateHandling);
+    context->setContextProperty(QStringLiteral("myDisplayHandling"), &displayHandling);
     context->setContextProperty(QStringLiteral("mySaveLoadHandling"), &saveLoadHandling);
+    context->setContextProperty(QStringLiteral("myMonitorHandling"), &monitorHandling);
+    context->setContextProperty(QStringLiteral("myOEMHandling"), &oemHandling);
 }
 
 int Backend::connectScene(QObject *window)
 {
     return Startup::connectWindowSignals(window, &serialHexHandling, serialHexSlots)
-        + Startup::connectWindowSignals(window, &saveLoadHandling, saveLoadSlots);
+        + Startup::connectWindowSignals(window, &saveLoadHandling, saveLoadSlots)
+        + Startup::connectWindowSignals(window, &voiceHandling, voiceSlots)
+        + Startup::connectWindowSignals(window, &updateHandling, updateSlots)
+        + Startup::connectWindowSignals(window, &usbHandling, usbSlots)
+        + Startup::connectWindowSignals(window, &displayHandling, displaySlots)
+        + Startup::connectWindowSignals(window, &oemHandling, oemSlots);
 }
 
 void Backend::restoreState()
@@ -73,6 +110,7 @@ void Backend::restoreState()
     saveLoadHandling.loadVoiceActiveState();
     saveLoadHandling.loadMachineSettingsFromXML();
     saveLoadHandling.loadNTPSettingsFromXML();
+    oemHandling.loadOEMDataFromXML();
     saveLoadHandling.loadServiceSettingsFromXML();
     saveLoadHandling.loadExternalPrinterSettingsFromXML();
     saveLoadHandling.loadPrinterExtActiveState();

@@ -2,7 +2,13 @@
 
 #include "controller/serialhexhandling.h"
 #include "settings/saveloadhandling.h"
+#include "system/displayhandling.h"
+#include "system/monitorhandling.h"
+#include "system/oemhandling.h"
 #include "system/platform.h"
+#include "system/updatehandling.h"
+#include "system/usbhandling.h"
+#include "system/voicehandling.h"
 
 #include <QStringList>
 
@@ -16,7 +22,13 @@ struct Backend {
     explicit Backend(const Platform &platform);
 
     SerialHexHandling serialHexHandling;
+    VoiceHandling voiceHandling;
+    UpdateHandling updateHandling;
+    UsbHandling usbHandling;
+    DisplayHandling displayHandling;
     SaveLoadHandling saveLoadHandling;
+    MonitorHandling monitorHandling;
+    OemHandling oemHandling;
 
     // Context properties under their fixed names, in the device's order.
     void publish(QQmlContext *context);
@@ -30,4 +42,9 @@ struct Backend {
     // The slots the scene reaches through window signals, per receiver.
     static const QStringList serialHexSlots;
     static const QStringList saveLoadSlots;
+    static const QStringList voiceSlots;
+    static const QStringList updateSlots;
+    static const QStringList usbSlots;
+    static const QStringList displaySlots;
+    static const QStringList oemSlots;
 };

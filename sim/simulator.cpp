@@ -5,6 +5,7 @@
 #include "diagnostics.h"
 #include "linepacer.h"
 #include "pseudoterminal.h"
+#include "usbstick.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,6 +61,7 @@ const Simulator::Command Simulator::commands[] = {
     {"reply", "reply HEX HEX ... [| HEX ...]", &Simulator::scriptReply},
     {"host", "host TEXT", &Simulator::sendHostLine},
     {"answer", "answer TOOL EXIT [TEXT] | answer TOOL next EXIT [TEXT] | answer TOOL clear", &Simulator::scriptAnswer},
+    {"stick", "stick in [FOLDER] | stick out", &Simulator::setStick},
     {"quit", "quit", &Simulator::quit},
 };
 
@@ -68,7 +70,10 @@ Simulator::Simulator(QObject *parent)
 {
 }
 
-Simulator::~Simulator() = default;
+Simulator::~Simulator()
+{
+    delete m_stick;
+}
 
 QString Simulator::path(const QString &relative) const
 {
@@ -104,6 +109,8 @@ bool Simulator::start(const Options &options, QString *error)
     connect(m_boardLine, &PseudoTerminal::received, this, &Simulator::onBoardLineReceived);
     connect(m_hostLine, &PseudoTerminal::received, this,
             [this](const QByteArray &bytes) { m_hostReceived.append(bytes); });
+
+    m_stick = new SimulatedStick(m_root);
 
     m_control = new ControlChannel(this);
     if (!m_control->open(path(QStringLiteral("sim/board.ctl")), error))
@@ -340,6 +347,24 @@ bool Simulator::scriptAnswer(const QString &argument)
     exitFile.close();
     QFile::remove(stem + QStringLiteral(".exit"));
     return QFile::rename(stem + QStringLiteral(".exit.tmp"), stem + QStringLiteral(".exit"));
+}
+
+// "stick in [FOLDER]" plugs a stick (filled from FOLDER, the rest of the
+// line, so a folder name may hold blanks); "stick out" pulls it.
+bool Simulator::setStick(const QString &argument)
+{
+    if (argument == QLatin1String("out")) {
+        m_stick->pull();
+        return true;
+    }
+    if (argument != QLatin1String("in") && !argument.startsWith(QLatin1String("in ")))
+        return false;
+    QString error;
+    if (!m_stick->plug(argument.mid(3).trimmed(), &error)) {
+        complain(QStringLiteral("stick not plugged: ") + error);
+        return true; // understood, but it failed; the reason is on standard error
+    }
+    return true;
 }
 
 bool Simulator::quit(const QString &argument)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class Board;
+class SimulatedStick;
 class ControlChannel;
 class PseudoTerminal;
 
@@ -62,6 +63,7 @@ private:
     bool scriptReply(const QString &argument);
     bool sendHostLine(const QString &argument);
     bool scriptAnswer(const QString &argument);
+    bool setStick(const QString &argument);
     bool quit(const QString &argument);
 
     QString m_root;
@@ -72,4 +74,5 @@ private:
     PseudoTerminal *m_hostLine = nullptr;
     ControlChannel *m_control = nullptr;
     Board *m_board = nullptr;
+    SimulatedStick *m_stick = nullptr;
 };

@@ -47,7 +47,9 @@ void TestScene::bothRootsConnectEveryWindowSignal()
         // stays without effect; every other one resolves.
         TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
         QCOMPARE(backend.connectScene(window),
-                 Backend::serialHexSlots.size() + Backend::saveLoadSlots.size() - 1);
+                 Backend::serialHexSlots.size() + Backend::saveLoadSlots.size() + Backend::voiceSlots.size()
+                     + Backend::updateSlots.size() + Backend::usbSlots.size() + Backend::displaySlots.size()
+                     + Backend::oemSlots.size() - 1);
 
         // A window signal reaches its slot.
         QVERIFY(QMetaObject::invokeMethod(window, "writeNormalTempSignal", Q_ARG(int, 130)));
