@@ -1,3 +1,4 @@
+#include "runningterminal.h"
 #include "simulatedsealer.h"
 #include "testsupport.h"
 
@@ -7,61 +8,6 @@
 #include <QProcess>
 
 #include <csignal>
-
-// The real program, started in a sandbox against the simulated sealer.
-class RunningTerminal
-{
-public:
-    explicit RunningTerminal(const SimulatedSealer &sim, const QProcessEnvironment &extra = QProcessEnvironment())
-    {
-        QProcessEnvironment env = sim.environment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_QUICK_BACKEND", "software");
-        env.insert("QT_LOGGING_RULES", "qt.qpa.*=false");
-        for (const QString &key : extra.keys())
-            env.insert(key, extra.value(key));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(sim.path("/home/orvo"));
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(SEALER_TERMINAL), QStringList());
-    }
-    ~RunningTerminal()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    // Everything the program logged so far.
-    QString log()
-    {
-        output += QString::fromUtf8(process.readAll());
-        return output;
-    }
-    bool waitForLog(const QString &text, int msecs = 15000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!log().contains(text)) {
-            if (t.elapsed() > msecs || process.state() == QProcess::NotRunning)
-                return log().contains(text);
-            process.waitForReadyRead(100);
-        }
-        return true;
-    }
-    int stop(int signalNumber)
-    {
-        ::kill(pid_t(process.processId()), signalNumber);
-        if (!process.waitForFinished(15000))
-            return -1000;
-        log();
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2000;
-    }
-
-    QProcess process;
-    QString output;
-};
 
 class TestTerminal : public QObject
 {
