@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -41,6 +42,21 @@ inline void writeTree(const QString &folder, const QMap<QString, QByteArray> &tr
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write(it.value());
     }
+}
+
+// A chain of child processes owned by `owner` has ended when none of them
+// runs and none was started from the end of the last one.
+inline bool chainEnded(QObject &owner)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (QProcess *p : owner.findChildren<QProcess *>()) {
+            if (p->state() != QProcess::NotRunning)
+                return false;
+        }
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+    return true;
 }
 
 inline QByteArray readFile(const QString &fileName)

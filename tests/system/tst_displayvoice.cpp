@@ -45,14 +45,22 @@ void TestDisplayVoice::displayCommandLines_data()
                             << QStringList{"sudo reboot"};
 }
 
-void TestDisplayVoice::displayCommandLines()
+// One row of a command-line table: the call on a fresh object, the lines.
+template <typename Handling>
+void checkCommandLines()
 {
-    QFETCH(DisplayCall, call);
+    using Call = std::function<void(Handling &)>;
+    QFETCH(Call, call);
     QFETCH(QStringList, expected);
     RecordedDevice d;
-    DisplayHandling display(d.platform);
-    call(display);
+    Handling handling(d.platform);
+    call(handling);
     QCOMPARE(d.sh.commands(), expected.replaceInStrings("ROOT", d.r));
+}
+
+void TestDisplayVoice::displayCommandLines()
+{
+    checkCommandLines<DisplayHandling>();
 }
 
 void TestDisplayVoice::hdmiSplashExists()
@@ -105,12 +113,7 @@ void TestDisplayVoice::voiceCommandLines_data()
 
 void TestDisplayVoice::voiceCommandLines()
 {
-    QFETCH(VoiceCall, call);
-    QFETCH(QStringList, expected);
-    RecordedDevice d;
-    VoiceHandling voice(d.platform);
-    call(voice);
-    QCOMPARE(d.sh.commands(), expected.replaceInStrings("ROOT", d.r));
+    checkCommandLines<VoiceHandling>();
 }
 
 // Through the real shell the driver texts land in the sandbox's device files.

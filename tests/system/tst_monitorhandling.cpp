@@ -35,20 +35,6 @@ const QStringList internalChain = {
     "sudo reboot",
 };
 
-// A chain has ended when none of its steps runs and none was started from
-// the end of the last one.
-bool chainEnded(MonitorHandling &monitor)
-{
-    for (int round = 0; round < 2; ++round) {
-        for (QProcess *p : monitor.findChildren<QProcess *>()) {
-            if (p->state() != QProcess::NotRunning)
-                return false;
-        }
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-    return true;
-}
 } // namespace
 
 class TestMonitorHandling : public QObject

@@ -177,18 +177,7 @@ void TestUsbHandling::commandLines()
     UsbHandling usb(d.platform);
     SignalOrderRecorder signalsSeen(&usb);
     QVERIFY(QMetaObject::invokeMethod(&usb, slot.toLatin1()));
-    // The chain has ended when every step's process is done and no new one
-    // was started from its end.
-    auto chainEnded = [&] {
-        for (QProcess *p : usb.findChildren<QProcess *>()) {
-            if (p->state() != QProcess::NotRunning)
-                return false;
-        }
-        return true;
-    };
-    QTRY_VERIFY(chainEnded());
-    QTest::qWait(50);
-    QTRY_VERIFY(chainEnded());
+    QTRY_VERIFY(chainEnded(usb));
     expectedCommands.replaceInStrings("ROOT", d.r);
     QCOMPARE(d.sh.commands(), expectedCommands);
     QCOMPARE(signalsSeen.names, expectedSignals);
