@@ -16,6 +16,7 @@ private slots:
     void bothRootsConnectEveryWindowSignal_data();
     void bothRootsConnectEveryWindowSignal();
     void restoreStateReportsInStartupOrder();
+    void brandingIsRestoredAfterTheTimeServiceSettings();
 };
 
 void TestScene::bothRootsConnectEveryWindowSignal_data()
@@ -89,6 +90,30 @@ void TestScene::restoreStateReportsInStartupOrder()
         QCOMPARE(recorder.arguments.at(2), (QVariantList{30, false, 130}));
         QCOMPARE(recorder.arguments.at(5), (QVariantList{QString("6 Monate")}));
         QCOMPARE(recorder.arguments.last(), (QVariantList{false}));
+    }
+    QDir::setCurrent(previous);
+}
+
+void TestScene::brandingIsRestoredAfterTheTimeServiceSettings()
+{
+    Sandbox box;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(box.path("/home/orvo"));
+    box.writeFile("/home/orvo/OEMSettings.xml",
+                  "<OEMSettings>\n <OEMSetting oemActive=\"1\" logoPath=\"/home/orvo/OEMData/OEMLogo.png\" "
+                  "screenSaverPath=\"/home/orvo/OEMData/OEMScreenSaver.png\"/>\n</OEMSettings>\n");
+    RecordingCommandRunner sh;
+    {
+        Backend backend(Platform(box.paths(), sh));
+        QStringList order;
+        QObject::connect(&backend.saveLoadHandling, &SaveLoadHandling::sendNTPSettings, [&] { order << "ntp"; });
+        QObject::connect(&backend.oemHandling, &OemHandling::loadOEMData, [&](bool active) {
+            order << (active ? "oem on" : "oem off");
+        });
+        QObject::connect(&backend.saveLoadHandling, &SaveLoadHandling::sendPrinterExtIsActive,
+                         [&] { order << "printer"; });
+        backend.restoreState();
+        QCOMPARE(order, (QStringList{"ntp", "oem on", "printer"}));
     }
     QDir::setCurrent(previous);
 }
