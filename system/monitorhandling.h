@@ -43,6 +43,7 @@ private:
     enum class Ending { Success, NormalExit };
     QProcess *makeStep(const char *label, Ending needed, void (MonitorHandling::*next)());
 
+    bool switching() const;
     void prepareExternal(bool blankMouse, const QByteArray &configuration);
     void writeMarker(const char *absolutePath, bool present);
     void startHdmiFileCopy();

@@ -165,6 +165,10 @@ void UsbHandling::exportProcessFinished(int exitCode, QProcess::ExitStatus exitS
 
 void UsbHandling::importFiles()
 {
+    if (importProcess->state() != QProcess::NotRunning || syncProcess->state() != QProcess::NotRunning) {
+        qDebug() << "Import already running: " << command;
+        return;
+    }
     const QString mount = UsbStick::firstMountWith(platform.paths(), QStringLiteral("backup"));
     if (mount.isEmpty()) {
         emit sendNoImportFilesFound();

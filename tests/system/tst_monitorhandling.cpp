@@ -93,6 +93,7 @@ void TestMonitorHandling::switches()
     d.box.writeFile("/home/orvo/configLCD.txt", "a much longer old configuration that must not shine through\n");
     MonitorHandling monitor(d.platform);
     call(monitor);
+    call(monitor); // a second tap while the switch runs starts nothing
     QTRY_VERIFY(chainEnded(monitor));
     QCOMPARE(d.sh.commands(), expected.replaceInStrings("ROOT", d.r));
     QCOMPARE(d.box.readFile("/home/orvo/configLCD.txt"), config);
