@@ -80,19 +80,35 @@ void MonitorHandling::prepareExternal(bool blankMouse, const QByteArray &configu
     startHdmiFileCopy();
 }
 
+bool MonitorHandling::switching() const
+{
+    // A second tap while a switch runs would start a step that is running.
+    for (const QProcess *step : findChildren<QProcess *>()) {
+        if (step->state() != QProcess::NotRunning) {
+            qDebug() << "Monitor switch already running: " << command;
+            return true;
+        }
+    }
+    return false;
+}
+
 void MonitorHandling::switchToExternalMonitor(bool showMouse)
 {
-    prepareExternal(!showMouse, bootConfiguration);
+    if (!switching())
+        prepareExternal(!showMouse, bootConfiguration);
 }
 
 void MonitorHandling::switchToExternalLowResolutionMonitor(bool showMouse)
 {
     // This variant has always treated the flag the other way round.
-    prepareExternal(showMouse, lowResolutionLines + bootConfiguration);
+    if (!switching())
+        prepareExternal(showMouse, lowResolutionLines + bootConfiguration);
 }
 
 void MonitorHandling::switchToInternalMonitor()
 {
+    if (switching())
+        return;
     writeMarker(externMarker, false);
     AtomicFile::write(platform.path(QLatin1String(configFile)), bootConfiguration);
     start(lcdFileProcess, platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" cp -f ")
