@@ -12,11 +12,17 @@ Backend::Backend(const Platform &platform)
     , steriModel(platform)
     , ceModel(platform)
     , refModel(platform)
+    , voiceHandling(platform)
+    , updateHandling(platform)
+    , usbHandling(platform)
+    , displayHandling(platform)
     , saveLoadHandling(platform)
     , traceLogModel(platform)
+    , monitorHandling(platform)
     , docuviaHandling(platform)
     , timeHandling(platform)
     , ipHandling(platform)
+    , oemHandling(platform)
 {
 }
 
@@ -33,6 +39,21 @@ const QStringList Backend::externalPrinterSlots = {
 const QStringList Backend::serialHexSlots = {
     "readSoftwareVersion()", "readNormalTemp()", "writeNormalTemp(int)",
     "writeTempCalibration(int,int,int,int,int,int,int,int)", "readFailureMemory()", "resetFailureMemory()",
+};
+
+const QStringList Backend::voiceSlots = {"playVoiceProcessFinished()", "stopVoice()"};
+
+const QStringList Backend::updateSlots = {
+    "startCompareSoftware()", "startSearchForSoftware()", "startUpdateSoftware()",
+};
+
+const QStringList Backend::usbSlots = {
+    "searchUSBStick()", "searchForOrvoService()", "importFiles()", "exportFiles()", "searchForKoltConfig()",
+};
+
+const QStringList Backend::displaySlots = {
+    "setDisplayBrightness(int)", "setDisplayFramebufferEnable(bool)", "systemReboot()",
+    "checkIfHDMISplashExists()", "displayHDMISplash()",
 };
 
 const QStringList Backend::saveLoadSlots = {
@@ -170,9 +191,18 @@ const QStringList Backend::traceLogSlots = {
     "addTraceLogFromQML(QString,QString,QString,QString,QString,QString,QString)",
 };
 
+const QStringList Backend::oemSlots = {
+    "checkIfOEMSplashIsThere()", "resetOemSplash()", "copyNewOEMSplash(QString)",
+    "checkIfOEMHDMISplashIsThere()", "resetOemHDMISplash()", "copyNewOEMHDMISplash(QString)",
+    "checkIfOEMDataAreThere()", "saveNewOEMData(bool,QString,QString)",
+};
+
 void Backend::publish(QQmlContext *context)
 {
     context->setContextProperty(QStringLiteral("mySerialHexHandling"), &serialHexHandling);
+    context->setContextProperty(QStringLiteral("myUsbHandling"), &usbHandling);
+    context->setContextProperty(QStringLiteral("myUpdateHandling"), &updateHandling);
+    context->setContextProperty(QStringLiteral("myDisplayHandling"), &displayHandling);
     context->setContextProperty(QStringLiteral("myExternalPrinterHandling"), &externalPrinterHandling);
     context->setContextProperty(QStringLiteral("myUserModel"), &userModel);
     context->setContextProperty(QStringLiteral("mySaveLoadHandling"), &saveLoadHandling);
@@ -181,10 +211,12 @@ void Backend::publish(QQmlContext *context)
     context->setContextProperty(QStringLiteral("myRefModel"), &refModel);
     context->setContextProperty(QStringLiteral("myCeModel"), &ceModel);
     context->setContextProperty(QStringLiteral("myTraceLogModel"), &traceLogModel);
+    context->setContextProperty(QStringLiteral("myMonitorHandling"), &monitorHandling);
     context->setContextProperty(QStringLiteral("myIpHandling"), &ipHandling);
     context->setContextProperty(QStringLiteral("myTimeHandling"), &timeHandling);
     context->setContextProperty(QStringLiteral("myServerHandling"), &serverHandling);
     context->setContextProperty(QStringLiteral("myDocuviaHandling"), &docuviaHandling);
+    context->setContextProperty(QStringLiteral("myOEMHandling"), &oemHandling);
     context->setContextProperty(QStringLiteral("myRS232Commands"), &rs232Commands);
     context->setContextProperty(QStringLiteral("myChargeModel"), &chargeModel);
 }
@@ -205,11 +237,16 @@ int Backend::connectScene(QObject *window)
         {&ceModel, &ceSlots, &ceRenamedSignals},
         {&refModel, &refSlots, &refRenamedSignals},
         {&serialHexHandling, &serialHexSlots, nullptr},
+        {&voiceHandling, &voiceSlots, nullptr},
+        {&updateHandling, &updateSlots, nullptr},
+        {&usbHandling, &usbSlots, nullptr},
+        {&displayHandling, &displaySlots, nullptr},
         {&saveLoadHandling, &saveLoadSlots, nullptr},
         {&traceLogModel, &traceLogSlots, nullptr},
         {&docuviaHandling, &docuviaSlots, nullptr},
         {&timeHandling, &timeSlots, &timeRenamedSignals},
         {&ipHandling, &ipSlots, nullptr},
+        {&oemHandling, &oemSlots, nullptr},
         {&rs232Commands, &rs232CommandsSlots, nullptr},
     };
     int made = 0;
@@ -243,6 +280,7 @@ void Backend::restoreState()
     ipHandling.readIp();
     ipHandling.loadNetworkPathSettingsFromXML();
     saveLoadHandling.loadNTPSettingsFromXML();
+    oemHandling.loadOEMDataFromXML();
     saveLoadHandling.loadServiceSettingsFromXML();
     saveLoadHandling.loadExternalPrinterSettingsFromXML();
     saveLoadHandling.loadPrinterExtActiveState();

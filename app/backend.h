@@ -10,8 +10,14 @@
 #include "models/selectionlists.h"
 #include "models/usermodel.h"
 #include "settings/saveloadhandling.h"
+#include "system/displayhandling.h"
 #include "system/iphandling.h"
+#include "system/monitorhandling.h"
+#include "system/oemhandling.h"
 #include "system/timehandling.h"
+#include "system/updatehandling.h"
+#include "system/usbhandling.h"
+#include "system/voicehandling.h"
 #include "system/platform.h"
 
 #include <QPair>
@@ -34,12 +40,18 @@ struct Backend {
     CeModel ceModel;
     RefModel refModel;
     SerialHexHandling serialHexHandling;
+    VoiceHandling voiceHandling;
+    UpdateHandling updateHandling;
+    UsbHandling usbHandling;
+    DisplayHandling displayHandling;
     SaveLoadHandling saveLoadHandling;
     ModelTraceLog traceLogModel;
+    MonitorHandling monitorHandling;
     DocuviaHandling docuviaHandling;
     TimeHandling timeHandling;
     IpHandling ipHandling;
     ServerHandling serverHandling;
+    OemHandling oemHandling;
     RS232Commands rs232Commands;
     RS232Handling rs232Handling;
 
@@ -61,11 +73,16 @@ struct Backend {
     static const QStringList ceSlots;
     static const QStringList refSlots;
     static const QStringList serialHexSlots;
+    static const QStringList voiceSlots;
+    static const QStringList updateSlots;
+    static const QStringList usbSlots;
+    static const QStringList displaySlots;
     static const QStringList saveLoadSlots;
     static const QStringList traceLogSlots;
     static const QStringList docuviaSlots;
     static const QStringList timeSlots;
     static const QStringList ipSlots;
+    static const QStringList oemSlots;
     static const QStringList rs232CommandsSlots;
 
     // Window signals whose names are not "<slot>Signal": (signal, slot).

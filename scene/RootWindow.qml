@@ -219,5 +219,26 @@ Window {
         anchors.fill: parent
     }
 
+    // USB stick: looked for every 3000 ms; its signals are only logged until
+    // the screens that show them exist.
+    property bool usbStickPlugged: false
+    onUsbStickPluggedChanged: console.log("USB stick: " + (usbStickPlugged ? "plugged" : "not plugged"))
+    Timer {
+        interval: 3000
+        repeat: true
+        running: true
+        onTriggered: root.searchUSBStickSignal()
+    }
+    Connections {
+        target: typeof myUsbHandling !== "undefined" ? myUsbHandling : null
+        function onSendUsbIsPlugged() { root.usbStickPlugged = true }
+        function onSendUsbIsNotPlugged() { root.usbStickPlugged = false }
+        function onSendExportFinished() { console.log("USB export: finished") }
+        function onSendExportFailed() { console.log("USB export: failed") }
+        function onSendImportFinished() { console.log("USB import: finished") }
+        function onSendImportFailed() { console.log("USB import: failed") }
+        function onSendNoImportFilesFound() { console.log("USB import: no backup on the stick") }
+    }
+
     Component.onCompleted: console.log("Scene: " + (externalMonitor ? "external monitor" : "built-in display"))
 }

@@ -11,11 +11,12 @@ fi
 root=$1
 here=$(CDPATH='' cd -- "$(dirname -- "$0")" && pwd)
 
-mkdir -p "$root/home/orvo/Network" \
-    "$root/data/media/usb0" "$root/data/media/usb1" "$root/data/media/usb2" "$root/data/media/usb3" \
+# No stick is plugged: its mount point ROOT/data/media/usb0 appears with the
+# simulated stick ("stick in" on the control channel).
+mkdir -p "$root/home/orvo/Network" "$root/data/media" \
     "$root/dev/usb" "$root/tmp" "$root/boot" "$root/etc" "$root/sim" "$root/usr/bin" \
     "$root/etc/network" "$root/etc/samba" "$root/etc/systemd" \
-    "$root/sys/class/backlight/ft801.0"
+    "$root/sys/class/backlight/ft801.0" "$root/usr/share/X11/xorg.conf.d"
 
 # Device files start empty; an existing one keeps what a run wrote to it.
 for file in dev/ft801 dev/fb1 sys/class/backlight/ft801.0/brightness sim/commands.log; do
@@ -30,6 +31,6 @@ install_standin() {
 }
 install_standin sudo sudo
 for tool in hwclock timedatectl reboot shutdown mount umount mountpoint ifconfig smbpasswd \
-    apt apt-get dpkg-query ping xset systemctl date; do
+    apt apt-get dpkg-query ping xset systemctl date cp diff chmod sync; do
     install_standin tool "$tool"
 done

@@ -6,6 +6,7 @@
 #include "linepacer.h"
 #include "printer.h"
 #include "pseudoterminal.h"
+#include "usbstick.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +63,7 @@ const Simulator::Command Simulator::commands[] = {
     {"host", "host TEXT", &Simulator::sendHostLine},
     {"answer", "answer TOOL EXIT [TEXT] | answer TOOL next EXIT [TEXT] | answer TOOL clear", &Simulator::scriptAnswer},
     {"printer", "printer on LP1|LP2|LP3|LP4 [55x33|60x44] | printer off", &Simulator::switchPrinter},
+    {"stick", "stick in [FOLDER] | stick out", &Simulator::setStick},
     {"quit", "quit", &Simulator::quit},
 };
 
@@ -70,7 +72,10 @@ Simulator::Simulator(QObject *parent)
 {
 }
 
-Simulator::~Simulator() = default;
+Simulator::~Simulator()
+{
+    delete m_stick;
+}
 
 QString Simulator::path(const QString &relative) const
 {
@@ -106,6 +111,8 @@ bool Simulator::start(const Options &options, QString *error)
     connect(m_boardLine, &PseudoTerminal::received, this, &Simulator::onBoardLineReceived);
     connect(m_hostLine, &PseudoTerminal::received, this,
             [this](const QByteArray &bytes) { m_hostReceived.append(bytes); });
+
+    m_stick = new SimulatedStick(m_root);
 
     m_control = new ControlChannel(this);
     if (!m_control->open(path(QStringLiteral("sim/board.ctl")), error))
@@ -374,6 +381,20 @@ bool Simulator::switchPrinter(const QString &argument)
     if (!m_printer->switchOn(words.at(1), label, &error)) {
         complain(error);
         return false;
+// "stick in [FOLDER]" plugs a stick (filled from FOLDER, the rest of the
+// line, so a folder name may hold blanks); "stick out" pulls it.
+bool Simulator::setStick(const QString &argument)
+{
+    if (argument == QLatin1String("out")) {
+        m_stick->pull();
+        return true;
+    }
+    if (argument != QLatin1String("in") && !argument.startsWith(QLatin1String("in ")))
+        return false;
+    QString error;
+    if (!m_stick->plug(argument.mid(3).trimmed(), &error)) {
+        complain(QStringLiteral("stick not plugged: ") + error);
+        return true; // understood, but it failed; the reason is on standard error
     }
     return true;
 }

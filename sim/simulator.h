@@ -7,6 +7,7 @@
 
 class Board;
 class LabelPrinter;
+class SimulatedStick;
 class ControlChannel;
 class PseudoTerminal;
 
@@ -65,6 +66,7 @@ private:
     bool sendHostLine(const QString &argument);
     bool scriptAnswer(const QString &argument);
     bool switchPrinter(const QString &argument);
+    bool setStick(const QString &argument);
     bool quit(const QString &argument);
 
     QString m_root;
@@ -76,4 +78,5 @@ private:
     ControlChannel *m_control = nullptr;
     Board *m_board = nullptr;
     LabelPrinter *m_printer = nullptr;
+    SimulatedStick *m_stick = nullptr;
 };

@@ -16,6 +16,7 @@ private slots:
     void bothRootsConnectEveryWindowSignal_data();
     void bothRootsConnectEveryWindowSignal();
     void restoreStateReportsInStartupOrder();
+    void brandingIsRestoredAfterTheTimeServiceSettings();
 };
 
 void TestScene::bothRootsConnectEveryWindowSignal_data()
@@ -48,17 +49,8 @@ void TestScene::bothRootsConnectEveryWindowSignal()
         TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
         TestSupport::expectWarning(QRegularExpression("No such signal .*readHwClockSignal"));
         TestSupport::expectWarning(QRegularExpression("No such signal .*checkForMaintenanceSignal"));
-        QCOMPARE(backend.connectScene(window),
-                 Backend::externalPrinterSlots.size() + Backend::serialHexSlots.size()
-                     + Backend::saveLoadSlots.size() + Backend::docuviaSlots.size()
-                     + Backend::rs232CommandsSlots.size() + Backend::timeSlots.size()
-                     + Backend::timeRenamedSignals.size() + Backend::ipSlots.size() + Backend::userSlots.size()
-                     + Backend::userRenamedSignals.size() + Backend::textSlots.size()
-                     + Backend::textRenamedSignals.size() + Backend::chargeSlots.size()
-                     + Backend::chargeRenamedSignals.size() + Backend::steriSlots.size()
-                     + Backend::steriRenamedSignals.size() + Backend::ceSlots.size()
-                     + Backend::ceRenamedSignals.size() + Backend::refSlots.size()
-                     + Backend::refRenamedSignals.size() + Backend::traceLogSlots.size() - 3);
+        // 130 connections, of which those three find no signal.
+        QCOMPARE(backend.connectScene(window), 127);
 
         // A window signal reaches its slot.
         QVERIFY(QMetaObject::invokeMethod(window, "writeNormalTempSignal", Q_ARG(int, 130)));
@@ -98,6 +90,30 @@ void TestScene::restoreStateReportsInStartupOrder()
         QCOMPARE(recorder.arguments.at(2), (QVariantList{30, false, 130}));
         QCOMPARE(recorder.arguments.at(5), (QVariantList{QString("6 Monate")}));
         QCOMPARE(recorder.arguments.last(), (QVariantList{false}));
+    }
+    QDir::setCurrent(previous);
+}
+
+void TestScene::brandingIsRestoredAfterTheTimeServiceSettings()
+{
+    Sandbox box;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(box.path("/home/orvo"));
+    box.writeFile("/home/orvo/OEMSettings.xml",
+                  "<OEMSettings>\n <OEMSetting oemActive=\"1\" logoPath=\"/home/orvo/OEMData/OEMLogo.png\" "
+                  "screenSaverPath=\"/home/orvo/OEMData/OEMScreenSaver.png\"/>\n</OEMSettings>\n");
+    RecordingCommandRunner sh;
+    {
+        Backend backend(Platform(box.paths(), sh));
+        QStringList order;
+        QObject::connect(&backend.saveLoadHandling, &SaveLoadHandling::sendNTPSettings, [&] { order << "ntp"; });
+        QObject::connect(&backend.oemHandling, &OemHandling::loadOEMData, [&](bool active) {
+            order << (active ? "oem on" : "oem off");
+        });
+        QObject::connect(&backend.saveLoadHandling, &SaveLoadHandling::sendPrinterExtIsActive,
+                         [&] { order << "printer"; });
+        backend.restoreState();
+        QCOMPARE(order, (QStringList{"ntp", "oem on", "printer"}));
     }
     QDir::setCurrent(previous);
 }

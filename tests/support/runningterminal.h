@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <csignal>
+#include <sys/types.h>
 
-// The real program, started in a sandbox against the simulated sealer.
+// The real program, started in a sandbox against the simulated sealer. The
+// test's target defines SEALER_TERMINAL, the program file.
 class RunningTerminal
 {
 public:

@@ -1,0 +1,108 @@
+#include "system/updatehandling.h"
+
+#include "system/commandrunner.h"
+#include "system/usbstick.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+const char programFile[] = "/home/orvo/QV520";
+const char updateOnStick[] = "Upgrade/QV520";
+} // namespace
+
+UpdateHandling::UpdateHandling(const Platform &platform, QObject *parent)
+    : QObject(parent)
+    , platform(platform)
+    , compareRequestProcess(new QProcess(this))
+    , updateRequestProcess(new QProcess(this))
+{
+    connect(compareRequestProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &UpdateHandling::compareSoftwareFinished);
+    connect(updateRequestProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &UpdateHandling::updateFinished);
+}
+
+void UpdateHandling::startAndWait(QProcess *process, const QString &commandLine)
+{
+    command = commandLine;
+    args = QStringList{QStringLiteral("-c"), command};
+    platform.commands().start(*process, command);
+    // The screen waits for the answer; the finished slot may run in here.
+    process->waitForStarted(7000);
+    platform.commands().waitForFinished(*process, 5000);
+}
+
+void UpdateHandling::startSearchForSoftware()
+{
+    const QString mount = UsbStick::firstMountWith(platform.paths(), QLatin1String(updateOnStick));
+    if (mount.isEmpty()) {
+        updatePathForUSB.clear();
+        emit newSoftwareAvaible(false);
+        return;
+    }
+    updatePathForUSB = platform.path(mount + QLatin1Char('/') + QLatin1String(updateOnStick));
+    startCompareSoftware();
+}
+
+void UpdateHandling::startCompareSoftware()
+{
+    if (updatePathForUSB.isEmpty()) {
+        // Nothing found to compare with: no update, rather than the error of
+        // a "diff" with one operand counting as one.
+        emit newSoftwareAvaible(false);
+        return;
+    }
+    startAndWait(compareRequestProcess, QStringLiteral("diff ") + shellWord(platform.path(QLatin1String(programFile)))
+                                            + QLatin1Char(' ') + shellWord(updatePathForUSB));
+}
+
+void UpdateHandling::compareSoftwareFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    qDebug() << "Compare exitCode: " << exitCode << "exitStatus: " << exitStatus;
+    // Different files (1) are an update, and so is a failed comparison (2),
+    // for example when no program is installed yet.
+    emit newSoftwareAvaible(exitStatus == QProcess::NormalExit && exitCode >= 1);
+}
+
+void UpdateHandling::startUpdateSoftware()
+{
+    if (updateAttempt != 0) {
+        qDebug() << "Update already running, attempt: " << updateAttempt;
+        return;
+    }
+    if (updatePathForUSB.isEmpty()) {
+        qDebug() << "Update without update file: " << true;
+        emit updateFailedSignal();
+        return;
+    }
+    updateAttempt = 1;
+    startUpdateAttempt();
+}
+
+void UpdateHandling::startUpdateAttempt()
+{
+    startAndWait(updateRequestProcess, QStringLiteral("cp -f ") + shellWord(updatePathForUSB) + QLatin1Char(' ')
+                                           + shellWord(platform.path(QLatin1String(programFile))));
+}
+
+void UpdateHandling::updateFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    qDebug() << "Update exitCode: " << exitCode << "exitStatus: " << exitStatus;
+    if (exitStatus == QProcess::NormalExit && exitCode == 0) {
+        updateAttempt = 0;
+        platform.commands().run(QStringLiteral("chmod +x ") + shellWord(platform.path(QLatin1String(programFile))));
+        platform.commands().run(QStringLiteral("sudo sync"));
+        emit updateFinishedSignal();
+        return;
+    }
+    if (updateAttempt >= maxUpdateAttempts) {
+        updateAttempt = 0;
+        emit updateFailedSignal();
+        return;
+    }
+    // The next attempt starts from the event loop, after the call that waited
+    // for this one has returned, never inside it.
+    ++updateAttempt;
+    QTimer::singleShot(retryDelayMsecs, this, &UpdateHandling::startUpdateAttempt);
+}

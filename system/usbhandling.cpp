@@ -1,0 +1,211 @@
+#include "system/usbhandling.h"
+
+#include "system/commandrunner.h"
+#include "system/usbstick.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+const QStringList UsbHandling::exportFileNames = {
+    QStringLiteral("DeviceSettings.xml"),
+    QStringLiteral("DataSettings.xml"),
+    QStringLiteral("Prefixes.xml"),
+    QStringLiteral("DocuvixSettings.xml"),
+    QStringLiteral("MainScreenSettings.xml"),
+    QStringLiteral("KonfigSettings.xml"),
+    QStringLiteral("SealCheckTestSettings.xml"),
+    QStringLiteral("PeelTestSettings.xml"),
+    QStringLiteral("InkTestSettings.xml"),
+    QStringLiteral("PieceCounterReachedSettings.xml"),
+    QStringLiteral("ExternalPrinterLists.xml"),
+    QStringLiteral("CesXML.xml"),
+    QStringLiteral("ChargenXML.xml"),
+    QStringLiteral("RefsXML.xml"),
+    QStringLiteral("SterisXML.xml"),
+    QStringLiteral("TexteXML.xml"),
+    QStringLiteral("UserXML.xml"),
+    QStringLiteral("PackingListXML.xml"),
+};
+
+const QString UsbHandling::serviceAccessCode = QStringLiteral("ORVO-SERVICE-7294");
+const QString UsbHandling::partnerAccessCode = QStringLiteral("KOLT-CONFIG-5813");
+
+UsbHandling::UsbHandling(const Platform &platform, QObject *parent)
+    : QObject(parent)
+    , platform(platform)
+    , exportProcess(new QProcess(this))
+    , importProcess(new QProcess(this))
+    , syncProcess(new QProcess(this))
+    , usbDeviceFile(platform.path(QStringLiteral("/dev/sda")))
+{
+    connect(exportProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &UsbHandling::exportProcessFinished);
+    connect(importProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &UsbHandling::importProcessFinished);
+    connect(syncProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &UsbHandling::syncProcessFinished);
+}
+
+void UsbHandling::startShell(QProcess *process, const QString &commandLine)
+{
+    command = commandLine;
+    args = QStringList{QStringLiteral("-c"), command};
+    platform.commands().start(*process, command);
+}
+
+// ---------------------------------------------------------------------------
+// Stick and marker folders
+
+void UsbHandling::searchUSBStick()
+{
+    // Only the first disk counts; the mount points are not consulted.
+    usbIsPlugged = usbDeviceFile.exists();
+    if (usbIsPlugged)
+        emit sendUsbIsPlugged();
+    else
+        emit sendUsbIsNotPlugged();
+}
+
+QString UsbHandling::firstLineOfCode(const QString &mount, const QString &folder) const
+{
+    QFile code(platform.path(mount + QLatin1Char('/') + folder + QStringLiteral("/Code.txt")));
+    if (!code.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&code);
+    return in.readLine();
+}
+
+void UsbHandling::searchForOrvoService()
+{
+    const QString mount = UsbStick::firstMountWith(platform.paths(), QStringLiteral("orvoService"));
+    if (mount.isEmpty())
+        return;
+    // The code must match exactly: a trailing blank is a different code.
+    if (firstLineOfCode(mount, QStringLiteral("orvoService")) == serviceAccessCode) {
+        qDebug() << "Service stick found on: " << mount;
+        emit sendStartOrvoService();
+    } else {
+        emit sendStartCustomerService();
+    }
+}
+
+void UsbHandling::searchForKoltConfig()
+{
+    const QString mount = UsbStick::firstMountWith(platform.paths(), QStringLiteral("koltConfig"));
+    if (mount.isEmpty())
+        return;
+    if (firstLineOfCode(mount, QStringLiteral("koltConfig")) == partnerAccessCode)
+        emit sendStartKoltConfig();
+}
+
+// ---------------------------------------------------------------------------
+// Export: the settings files, one copy at a time
+
+void UsbHandling::exportFiles()
+{
+    if (exportProcess->state() != QProcess::NotRunning) {
+        qDebug() << "Export already running: " << pathForBackup;
+        return;
+    }
+    // Without a stick there is nowhere to copy to; an earlier export's folder
+    // is gone with its stick, and the home folder is no backup.
+    const QString mount = UsbStick::firstMountWith(platform.paths());
+    if (mount.isEmpty()) {
+        qDebug() << "Export without stick: " << true;
+        emit sendExportFailed();
+        return;
+    }
+    // A fresh folder, so the stick never mixes files of two exports.
+    const QString backup = platform.path(mount + QStringLiteral("/backup"));
+    QDir(backup).removeRecursively();
+    if (!QDir().mkpath(backup)) {
+        qDebug() << "Backup folder not created: " << backup;
+        emit sendExportFailed();
+        return;
+    }
+    pathForBackup = backup + QLatin1Char('/');
+    checkIfFileExistsForExport();
+}
+
+void UsbHandling::checkIfFileExistsForExport()
+{
+    const QString home = platform.path(QStringLiteral("/home/orvo/"));
+    for (const QString &name : exportFileNames) {
+        // Files the terminal does not have (yet) are skipped.
+        if (QFileInfo::exists(home + name) && !QFileInfo::exists(pathForBackup + name)) {
+            startExportProcess(home + name, pathForBackup + name);
+            return;
+        }
+    }
+    exportTarget.clear();
+    emit sendExportFinished();
+}
+
+void UsbHandling::startExportProcess(const QString &source, const QString &target)
+{
+    exportTarget = target;
+    startShell(exportProcess, QStringLiteral("cp -f ") + shellWord(source) + QLatin1Char(' ') + shellWord(target));
+}
+
+void UsbHandling::exportProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    qDebug() << "Export copy exitCode: " << exitCode << "exitStatus: " << exitStatus;
+    if (exitStatus != QProcess::NormalExit || exitCode != 0 || !QFileInfo::exists(exportTarget)) {
+        exportTarget.clear();
+        emit sendExportFailed();
+        return;
+    }
+    checkIfFileExistsForExport();
+}
+
+// ---------------------------------------------------------------------------
+// Import: every file of the backup folder, then a flush and a restart
+
+void UsbHandling::importFiles()
+{
+    if (importProcess->state() != QProcess::NotRunning || syncProcess->state() != QProcess::NotRunning) {
+        qDebug() << "Import already running: " << command;
+        return;
+    }
+    const QString mount = UsbStick::firstMountWith(platform.paths(), QStringLiteral("backup"));
+    if (mount.isEmpty()) {
+        emit sendNoImportFilesFound();
+        return;
+    }
+    startImportProcess(platform.path(mount + QStringLiteral("/backup")));
+}
+
+void UsbHandling::startImportProcess(const QString &folder)
+{
+    // The names come from the shell's own expansion of "*", which never runs
+    // what a file name on the stick may hold.
+    startShell(importProcess, QStringLiteral("cp -f ") + shellWord(folder) + QStringLiteral("/* ")
+                                  + shellWord(platform.path(QStringLiteral("/home/orvo/"))));
+}
+
+void UsbHandling::importProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    qDebug() << "Import copy exitCode: " << exitCode << "exitStatus: " << exitStatus;
+    if (exitStatus != QProcess::NormalExit || exitCode != 0) {
+        emit sendImportFailed();
+        return;
+    }
+    emit sendImportFinished();
+    startSyncProcess();
+}
+
+void UsbHandling::startSyncProcess()
+{
+    startShell(syncProcess, QStringLiteral("sync"));
+}
+
+void UsbHandling::syncProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    qDebug() << "Sync exitCode: " << exitCode << "exitStatus: " << exitStatus;
+    if (exitStatus != QProcess::NormalExit || exitCode != 0)
+        return;
+    // The imported settings are loaded at the next start.
+    platform.commands().run(QStringLiteral("sudo reboot"));
+}
