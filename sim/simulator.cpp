@@ -381,6 +381,10 @@ bool Simulator::switchPrinter(const QString &argument)
     if (!m_printer->switchOn(words.at(1), label, &error)) {
         complain(error);
         return false;
+    }
+    return true;
+}
+
 // "stick in [FOLDER]" plugs a stick (filled from FOLDER, the rest of the
 // line, so a folder name may hold blanks); "stick out" pulls it.
 bool Simulator::setStick(const QString &argument)
