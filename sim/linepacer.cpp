@@ -22,6 +22,13 @@ void LinePacer::sendBurst(const QByteArray &bytes, int delayMs)
     enqueue(bytes, false, delayMs);
 }
 
+void LinePacer::discard()
+{
+    m_pieces.clear();
+    m_backlog.clear();
+    m_timer.stop();
+}
+
 void LinePacer::enqueue(const QByteArray &bytes, bool clocked, int delayMs)
 {
     if (bytes.isEmpty() && delayMs == 0)

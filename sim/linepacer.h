@@ -29,6 +29,8 @@ public:
 
     void sendClocked(const QByteArray &bytes, int delayMs = 0);
     void sendBurst(const QByteArray &bytes, int delayMs = 0);
+    // Forgets everything not yet on the line.
+    void discard();
 
     // Ten bit times (start, eight data, stop) at 9600 baud.
     static constexpr qint64 byteNanoseconds = 10 * 1000000000LL / 9600;

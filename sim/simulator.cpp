@@ -58,6 +58,11 @@ const Simulator::Command Simulator::commands[] = {
     {"silent", "silent on|off", &Simulator::setSilent},
     {"split", "split on|off", &Simulator::setSplit},
     {"reply", "reply HEX HEX ... [| HEX ...]", &Simulator::scriptReply},
+    {"delay", "delay MS (0 to 60000; 0 = answer at once)", &Simulator::setDelay},
+    {"late", "late MS (1 to 60000)", &Simulator::delayNextReply},
+    {"gap", "gap MS (1 to 60000)", &Simulator::gapInNextReply},
+    {"unsolicited", "unsolicited 1|2|3", &Simulator::sendUnsolicited},
+    {"line", "line down|up", &Simulator::switchLine},
     {"host", "host TEXT", &Simulator::sendHostLine},
     {"answer", "answer TOOL EXIT [TEXT] | answer TOOL next EXIT [TEXT] | answer TOOL clear", &Simulator::scriptAnswer},
     {"quit", "quit", &Simulator::quit},
@@ -280,6 +285,70 @@ bool Simulator::scriptReply(const QString &argument)
     if (!anyByte)
         return false;
     m_board->scriptReply(pieces);
+    return true;
+}
+
+namespace {
+bool parseMilliseconds(const QString &text, int minimum, int *ms)
+{
+    bool ok = false;
+    *ms = text.toInt(&ok);
+    return ok && *ms >= minimum && *ms <= 60000;
+}
+} // namespace
+
+bool Simulator::setDelay(const QString &argument)
+{
+    int ms = 0;
+    if (!parseMilliseconds(argument, 0, &ms))
+        return false;
+    m_board->setDelay(ms);
+    return true;
+}
+
+bool Simulator::delayNextReply(const QString &argument)
+{
+    int ms = 0;
+    if (!parseMilliseconds(argument, 1, &ms))
+        return false;
+    m_board->delayNextReply(ms);
+    return true;
+}
+
+bool Simulator::gapInNextReply(const QString &argument)
+{
+    int ms = 0;
+    if (!parseMilliseconds(argument, 1, &ms))
+        return false;
+    m_board->gapInNextReply(ms);
+    return true;
+}
+
+bool Simulator::sendUnsolicited(const QString &argument)
+{
+    if (argument != QLatin1String("1") && argument != QLatin1String("2") && argument != QLatin1String("3"))
+        return false;
+    if (m_boardLine->isOpen())
+        m_board->sendUnsolicited(quint8(argument.toUInt()));
+    return true;
+}
+
+bool Simulator::switchLine(const QString &argument)
+{
+    if (argument == QLatin1String("down")) {
+        m_boardLine->hangUp();
+        m_board->lineLost();
+        return true;
+    }
+    if (argument != QLatin1String("up"))
+        return false;
+    if (m_boardLine->isOpen())
+        return true;
+    QString error;
+    if (!m_boardLine->reopen(&error)) {
+        complain(QStringLiteral("the board's line could not come back: ") + error);
+        return true;
+    }
     return true;
 }
 

@@ -60,6 +60,11 @@ private:
     bool setSilent(const QString &argument);
     bool setSplit(const QString &argument);
     bool scriptReply(const QString &argument);
+    bool setDelay(const QString &argument);
+    bool delayNextReply(const QString &argument);
+    bool gapInNextReply(const QString &argument);
+    bool sendUnsolicited(const QString &argument);
+    bool switchLine(const QString &argument);
     bool sendHostLine(const QString &argument);
     bool scriptAnswer(const QString &argument);
     bool quit(const QString &argument);
