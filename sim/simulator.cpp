@@ -288,39 +288,28 @@ bool Simulator::scriptReply(const QString &argument)
     return true;
 }
 
-namespace {
-bool parseMilliseconds(const QString &text, int minimum, int *ms)
-{
-    bool ok = false;
-    *ms = text.toInt(&ok);
-    return ok && *ms >= minimum && *ms <= 60000;
-}
-} // namespace
-
 bool Simulator::setDelay(const QString &argument)
 {
-    int ms = 0;
-    if (!parseMilliseconds(argument, 0, &ms))
-        return false;
-    m_board->setDelay(ms);
-    return true;
+    return applyMilliseconds(argument, 0, &Board::setDelay);
 }
 
 bool Simulator::delayNextReply(const QString &argument)
 {
-    int ms = 0;
-    if (!parseMilliseconds(argument, 1, &ms))
-        return false;
-    m_board->delayNextReply(ms);
-    return true;
+    return applyMilliseconds(argument, 1, &Board::delayNextReply);
 }
 
 bool Simulator::gapInNextReply(const QString &argument)
 {
-    int ms = 0;
-    if (!parseMilliseconds(argument, 1, &ms))
+    return applyMilliseconds(argument, 1, &Board::gapInNextReply);
+}
+
+bool Simulator::applyMilliseconds(const QString &argument, int minimum, void (Board::*apply)(int))
+{
+    bool ok = false;
+    const int ms = argument.toInt(&ok);
+    if (!ok || ms < minimum || ms > 60000)
         return false;
-    m_board->gapInNextReply(ms);
+    (m_board->*apply)(ms);
     return true;
 }
 

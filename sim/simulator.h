@@ -65,6 +65,7 @@ private:
     bool gapInNextReply(const QString &argument);
     bool sendUnsolicited(const QString &argument);
     bool switchLine(const QString &argument);
+    bool applyMilliseconds(const QString &argument, int minimum, void (Board::*apply)(int));
     bool sendHostLine(const QString &argument);
     bool scriptAnswer(const QString &argument);
     bool quit(const QString &argument);
