@@ -1,6 +1,7 @@
 #include "recordingcommandrunner.h"
 #include "settings/saveloadhandling.h"
 #include "system/atomicfile.h"
+#include "system/commandrunner.h"
 #include "system/platform.h"
 #include "storeddocument.h"
 #include "testsupport.h"
@@ -162,11 +163,21 @@ void withStore(const QString &root, const std::function<void(SaveLoadHandling &)
     QDir::setCurrent(previous);
 }
 
+// The helper's commands do nothing: a flush process per save would leave
+// the writes few and far between.
+class IdleCommandRunner : public CommandRunner
+{
+public:
+    int run(const QString &) override { return 0; }
+    void start(QProcess &, const QString &) override {}
+    bool waitForFinished(QProcess &, int) override { return true; }
+};
+
 [[noreturn]] void saveLoop(const QString &root)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
     QDir::setCurrent(root + "/home/orvo");
-    RecordingCommandRunner runner;
+    IdleCommandRunner runner;
     SaveLoadHandling store(Platform(SystemPaths(root), runner));
     store.checkIfTempStateExists();
     std::fputs("ready\n", stdout);
@@ -311,8 +322,9 @@ void TestSettingsPowerCut::everyKillLeavesWholeFilesAndTheNextStartTidiesUp()
     qInfo("Power cut: %d kills, %d torn files, %d different contents, %d stray temporary files", kills, badFiles,
           int(contentsSeen.size()), strays);
     QCOMPARE(badFiles, 0);
-    // Proof that the helper was writing between the kills, not idle.
-    QVERIFY(contentsSeen.size() > writers().size());
+    // Proof that the helper was writing between the kills, not idle: files
+    // were found in more than one version.
+    QVERIFY2(contentsSeen.size() > writers().size(), qPrintable(QString::number(contentsSeen.size())));
 
     // The next start removes what the kills left beside the files, and
     // nothing else.
