@@ -180,6 +180,9 @@ public:
     IdleCommandRunner runner;
     SaveLoadHandling store(Platform(SystemPaths(root), runner));
     store.checkIfTempStateExists();
+    // One whole round first, so that every kill falls on files that exist.
+    for (const Writer &w : writers())
+        w.write(store, 0);
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
     for (int v = 1;; v = (v + 1) % versionCount) {
@@ -291,6 +294,10 @@ void TestSettingsPowerCut::everyKillLeavesWholeFilesAndTheNextStartTidiesUp()
     while (kills < killCount) {
         QProcess helper;
         helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (env.contains("ASAN_OPTIONS")) // a killed helper has no leaks to report; it must be quick
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":fast_unwind_on_malloc=1:detect_leaks=0");
+        helper.setProcessEnvironment(env);
         helper.start(QCoreApplication::applicationFilePath(), {"--save-loop", sandbox.root()});
         QVERIFY(helper.waitForReadyRead(10000));
         QThread::usleep(QRandomGenerator::global()->bounded(40000));
