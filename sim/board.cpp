@@ -159,7 +159,7 @@ void Board::sendUnsolicited(quint8 sub)
     static const int dataLength[] = {0, 1, 11, 9};
     QByteArray data(dataLength[sub], '\0');
     data[0] = char(++m_unsolicitedCount);
-    m_line.sendClocked(replyFrame(0xF1, sub, data));
+    m_line.sendAhead(replyFrame(0xF1, sub, data));
 }
 
 void Board::lineLost()

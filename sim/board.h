@@ -51,7 +51,8 @@ public:
     void delayNextReply(int ms) { m_lateMs.append(ms); }
     // The next reply comes in two halves with `ms` of silence between them.
     void gapInNextReply(int ms) { m_gapMs.append(ms); }
-    // Puts an unsolicited frame 0xF1/sub on the line now, at line pace.
+    // Puts an unsolicited frame 0xF1/sub on the line now, at line pace, ahead
+    // of a reply that still waits for its delay.
     void sendUnsolicited(quint8 sub);
     // The line went away (the board's process died): nothing owed survives.
     void lineLost();

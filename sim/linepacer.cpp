@@ -22,6 +22,17 @@ void LinePacer::sendBurst(const QByteArray &bytes, int delayMs)
     enqueue(bytes, false, delayMs);
 }
 
+void LinePacer::sendAhead(const QByteArray &bytes)
+{
+    int at = 0;
+    while (at < m_pieces.size() && m_pieces.at(at).sent > 0)
+        ++at;
+    Piece piece;
+    piece.bytes = bytes;
+    m_pieces.insert(at, piece);
+    pump();
+}
+
 void LinePacer::discard()
 {
     m_pieces.clear();

@@ -32,6 +32,7 @@ private slots:
     void receivePhaseEndsAfterSilenceNotAfterSending();
     void dispatchNeedsCmdAndSub();
     void lateReplyIsNotTakenForTheNextRequest();
+    void unsolicitedFramesInAPhaseChangeNothing();
     void halfReplyIsClearedWhenItsPhaseEnds();
     void idleWaitSleepsBeforeAndAfter();
     void deadLineWaitsAndReopensWhenTheBoardReturns();
@@ -285,6 +286,28 @@ void TestWorker::lateReplyIsNotTakenForTheNextRequest()
     QCOMPARE(sim.requests().size(), 3);
     QCOMPARE(w.results.normalTemps, QList<int>());
     QVERIFY(w.results.processData.size() <= 1);
+}
+
+void TestWorker::unsolicitedFramesInAPhaseChangeNothing()
+{
+    // The board sends frames of its own while the terminal still waits out
+    // the quiet time of a read: nothing is reported for them and nothing is
+    // sent in return.
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    sim.command("fault 12");
+    RunningWorker w(sim.root());
+    w.start();
+    QV520 codec;
+    w.worker.requestMethod(Worker::Read, Worker::Sekunde2, codec.readErrorEnquiry(), Worker::Medium);
+    QTRY_COMPARE_WITH_TIMEOUT(w.results.errorTexts.size(), 1, 5000);
+    const QByteArray received = sim.receivedBytes();
+    for (const char *sub : {"1", "2", "3", "1"})
+        sim.command(QString("unsolicited ") + sub);
+    QTest::qWait(1000);
+    QCOMPARE(w.results.errorTexts, QStringList{"Kolt Service"});
+    QCOMPARE(w.results.processData.size() + w.results.normalTemps.size() + w.results.versions.size(), 0);
+    QCOMPARE(sim.receivedBytes(), received);
 }
 
 void TestWorker::halfReplyIsClearedWhenItsPhaseEnds()
