@@ -260,6 +260,9 @@ int Backend::connectScene(QObject *window)
 
 void Backend::restoreState()
 {
+    // Leftovers of a write that a power cut interrupted, before anything
+    // reads or writes the files again.
+    saveLoadHandling.removeLeftoverTemporaries();
     saveLoadHandling.loadQV520CaliRangeValuesFromXML();
     saveLoadHandling.loadDateFormatSettingsFromXML();
     saveLoadHandling.loadVoiceActiveState();

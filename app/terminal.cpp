@@ -4,7 +4,7 @@
 #include "app/unixsignalquitter.h"
 #include "app/backend.h"
 #include "app/sceneremote.h"
-#include "controller/worker.h"
+#include "controller/controllerthread.h"
 #include "hostlink/hostlinkthread.h"
 #include "system/commandrunner.h"
 #include "system/mylang.h"
@@ -22,31 +22,6 @@
 
 #include <atomic>
 #include <memory>
-
-namespace {
-
-// The controller thread with its worker; stopped in order before the objects
-// the worker reports to are destroyed.
-struct ControllerThread {
-    QThread *thread = nullptr;
-    Worker *worker = nullptr;
-
-    void stop()
-    {
-        if (!thread)
-            return;
-        worker->abort();
-        thread->quit();
-        thread->wait();
-        delete worker;
-        delete thread;
-        worker = nullptr;
-        thread = nullptr;
-    }
-    ~ControllerThread() { stop(); }
-};
-
-} // namespace
 
 namespace Terminal {
 
@@ -74,25 +49,14 @@ int run(int &argc, char **argv, const Platform &platform)
     HostLinkThread hostLink(backend.rs232Handling);
     hostLink.start();
 
+    // Stopped (with a time limit) before the objects the worker reports to
+    // are destroyed.
     ControllerThread controller;
-    controller.thread = new QThread;
-    controller.worker = new Worker(paths);
-    backend.serialHexHandling.workerSerial = controller.worker;
-    controller.worker->moveToThread(controller.thread);
-    QObject::connect(controller.thread, &QThread::started, controller.worker, &Worker::mainLoop);
-    QObject::connect(controller.worker, &Worker::finished, controller.thread, &QThread::quit, Qt::DirectConnection);
-    controller.thread->start(QThread::InheritPriority);
+    controller.start(paths, &backend.serialHexHandling);
 
     Startup::startPollTimer(&backend.serialHexHandling);
 
     HostLinkThread::connect(backend.rs232Commands, backend.rs232Handling);
-    SerialHexHandling *facade = &backend.serialHexHandling;
-    QObject::connect(controller.worker, &Worker::sendStatusIsReceived, facade, &SerialHexHandling::onGetProcessData);
-    QObject::connect(controller.worker, &Worker::sendNormalTempIsReceived, facade, &SerialHexHandling::onGetNormalTemp);
-    QObject::connect(controller.worker, &Worker::sendErrorStringIsReceived, facade, &SerialHexHandling::onGetErrorString);
-    QObject::connect(controller.worker, &Worker::sendSoftwareVersionIsReceived, facade,
-                     &SerialHexHandling::onGetSoftwareVersion);
-
     const QString splash = Startup::splashCommand(paths);
     if (!splash.isEmpty())
         platform.commands().run(splash);

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 // The scene's only door to the sealer's controller: every request slot builds
 // one frame and queues it on the serial worker; the worker's results come back
@@ -15,8 +16,9 @@ class SerialHexHandling : public QObject
 public:
     explicit SerialHexHandling(QObject *parent = nullptr);
 
-    // Set by main after construction; never owned here.
-    Worker *workerSerial = nullptr;
+    // Set by main after construction; never owned here. Cleared when the
+    // worker stops or is deleted, after which the request slots do nothing.
+    QPointer<Worker> workerSerial;
 
 public slots:
     void serialUpdate();

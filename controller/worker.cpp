@@ -1,8 +1,11 @@
 #include "controller/worker.h"
 
+#include "controller/replyframing.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QSerialPort>
+#include <QThread>
 
 namespace {
 // The receive phase and the idle wait look at the stop request this often.
@@ -85,7 +88,48 @@ QV520::processDataDaten Worker::processData() const
 int Worker::pendingRequests(Prio prio) const
 {
     QMutexLocker lock(&mutex);
-    return const_cast<Worker *>(this)->level(prio).methods->size();
+    const Level l = const_cast<Worker *>(this)->level(prio);
+    return l.methods ? l.methods->size() : 0;
+}
+
+QList<Worker::Request> Worker::pending(Prio prio) const
+{
+    QMutexLocker lock(&mutex);
+    const Level l = const_cast<Worker *>(this)->level(prio);
+    QList<Request> out;
+    for (int i = 0; l.methods && i < l.methods->size(); ++i)
+        out.append(Request{l.methods->at(i), l.timeouts->at(i), l.commands->at(i)});
+    return out;
+}
+
+void Worker::closeSerial()
+{
+    QMutexLocker lock(&mutex);
+    for (Prio prio : {Low, Medium, High}) {
+        const Level l = level(prio);
+        l.methods->clear();
+        l.commands->clear();
+        l.timeouts->clear();
+    }
+    if (QThread::currentThread() == thread()) {
+        lock.unlock();
+        closePort();
+        return;
+    }
+    closeRequested = true;
+    condition.wakeAll();
+}
+
+void Worker::honourCloseRequest()
+{
+    bool close = false;
+    {
+        QMutexLocker lock(&mutex);
+        close = closeRequested;
+        closeRequested = false;
+    }
+    if (close)
+        closePort();
 }
 
 bool Worker::anyMethodQueued() const
@@ -110,7 +154,12 @@ void Worker::openSerial()
     serial->setFlowControl(QSerialPort::NoFlowControl);
     connect(serial, &QSerialPort::readyRead, this, &Worker::serialReceived, Qt::DirectConnection);
     const bool open = serial->open(QIODevice::ReadWrite);
-    qDebug() << "Serial is open: " << open;
+    // While the board is away every request tries again; only a change is
+    // worth a line in the log.
+    if (!openLogged || open != lastLoggedOpen)
+        qDebug() << "Serial is open: " << open;
+    openLogged = true;
+    lastLoggedOpen = open;
 }
 
 void Worker::closePort()
@@ -122,6 +171,24 @@ void Worker::closePort()
     serial = nullptr;
 }
 
+void Worker::reopenIfClosed()
+{
+    // The board may have been power-cycled, or its line may be back under
+    // the same device name: a request finds the port open again.
+    if (serial && serial->isOpen())
+        return;
+    closePort();
+    openSerial();
+}
+
+bool Worker::lineFailed() const
+{
+    // A quiet line reports a time-out; anything else (a hang-up, EIO after
+    // the board's side went away) means the port is of no more use.
+    const QSerialPort::SerialPortError error = serial->error();
+    return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
+}
+
 void Worker::writeSerial(const QByteArray &frame)
 {
     // The controller clocks its answer out while the terminal clocks bytes in,
@@ -129,13 +196,24 @@ void Worker::writeSerial(const QByteArray &frame)
     zeroArray = QByteArray(frame.size(), '\0');
     if (!serial || !serial->isOpen())
         return;
+    serial->clearError();
     serial->write(frame);
     serial->write(zeroArray);
     serial->flush();
+    if (lineFailed())
+        closePort();
 }
 
 void Worker::readSerial(const QByteArray &frame)
 {
+    // Whatever is still waiting on the line came before this request and
+    // cannot be its reply.
+    if (serial && serial->isOpen()) {
+        serial->clear(QSerialPort::Input);
+        serial->readAll();
+    }
+    expectedCmd = frame.size() > 3 ? quint8(frame[2]) : 0;
+    expectedSub = frame.size() > 3 ? quint8(frame[3]) : 0;
     writeSerial(frame);
     // 22 more zero bytes make room for the longest reply.
     readArray = QByteArray(11, '\0');
@@ -143,6 +221,8 @@ void Worker::readSerial(const QByteArray &frame)
         serial->write(readArray);
         serial->write(readArray);
         serial->flush();
+        if (lineFailed())
+            closePort();
     }
     isReceiving = true;
 }
@@ -174,12 +254,27 @@ void Worker::receivePhase()
         if (remaining <= 0)
             break;
         const int slice = int(qMin<qint64>(remaining, kSliceMs));
-        if (serial && serial->isOpen()) {
-            if (serial->waitForReadyRead(slice))
-                quiet.restart();
-        } else {
+        honourCloseRequest();
+        if (!serial || !serial->isOpen()) {
             sleepUnlessAborted(slice);
+            continue;
         }
+        QElapsedTimer waited;
+        waited.start();
+        serial->clearError();
+        if (serial->waitForReadyRead(slice)) {
+            quiet.restart();
+            continue;
+        }
+        if (lineFailed()) {
+            // A dead line answers every wait at once; without this the loop
+            // would spin for the rest of the time-out. The next request
+            // opens the port again.
+            closePort();
+        }
+        const qint64 left = slice - waited.elapsed();
+        if (left > 0)
+            sleepUnlessAborted(int(left));
     }
     isReceiving = false;
     // A reply still incomplete when the line went quiet will never be
@@ -204,6 +299,12 @@ void Worker::doNothing()
                 nothingIsActive = false;
                 break;
             }
+            if (closeRequested) {
+                lock.unlock();
+                honourCloseRequest();
+                lock.relock();
+                continue;
+            }
             condition.wait(&mutex);
         }
     }
@@ -214,6 +315,7 @@ void Worker::mainLoop()
 {
     openSerial();
     for (;;) {
+        honourCloseRequest();
         if (isReceiving)
             receivePhase();
 
@@ -255,6 +357,7 @@ void Worker::mainLoop()
             doNothing();
             continue;
         }
+        reopenIfClosed();
         if (method == Write)
             writeSerial(frame);
         else if (method == Read)
@@ -264,37 +367,23 @@ void Worker::mainLoop()
     emit finished();
 }
 
-bool Worker::isReplyHeader(const QByteArray &b)
-{
-    static const quint8 headers[8][4] = {
-        {0x02, 0x07, 0x01, 0x01}, {0x02, 0x04, 0x10, 0x01}, {0x02, 0x05, 0x22, 0x01},
-        {0x02, 0x13, 0x22, 0x02}, {0x02, 0x04, 0xF1, 0x01}, {0x02, 0x0E, 0xF1, 0x02},
-        {0x02, 0x0C, 0xF1, 0x03}, {0x02, 0x09, 0x30, 0x01},
-    };
-    for (const auto &h : headers) {
-        if (quint8(b[0]) == h[0] && quint8(b[1]) == h[1] && quint8(b[2]) == h[2] && quint8(b[3]) == h[3])
-            return true;
-    }
-    return false;
-}
-
 void Worker::serialReceived()
 {
+    if (!serial)
+        return;
     ba.append(serial->readAll());
-    if (ba.size() <= 3)
+    const std::optional<QByteArray> reply = ReplyFraming::take(ba, receivedLenght);
+    if (!reply)
         return;
-    // Drop everything in front of the first known reply header.
-    while (ba.size() >= 4 && !isReplyHeader(ba))
-        ba.remove(0, 1);
-    if (ba.size() <= 3)
+    // Only the reply to the read in flight counts. A reply that comes after
+    // its own phase ended, or an unsolicited 0xF1 frame, says nothing about
+    // what was asked now.
+    if (!isReceiving || quint8(reply->at(2)) != expectedCmd || quint8(reply->at(3)) != expectedSub) {
+        if (quint8(reply->at(2)) != 0xF1)
+            qDebug() << "Reply to another request dropped: " << reply->left(4).toHex(' ');
         return;
-    receivedLenght = quint8(ba[1]);
-    // At least one byte beyond the reply must be there before it is taken.
-    if (ba.size() <= receivedLenght + 3)
-        return; // the rest of the reply may still come within this phase
-    if (quint8(ba[receivedLenght + 2]) == ETX)
-        searchCommand(ba);
-    ba.clear();
+    }
+    searchCommand(*reply);
 }
 
 void Worker::searchCommand(const QByteArray &frame)

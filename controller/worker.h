@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
+#include <QList>
 #include <QQueue>
 #include <QWaitCondition>
 
@@ -43,10 +44,23 @@ public:
     // receive phase or idle wait.
     void abort();
 
+    // Empties every queue (method, command and time-out of each level, so
+    // they stay aligned) and closes the port. Callable from any thread: the
+    // port itself is closed on the worker's thread, at once when called there,
+    // otherwise at its next pass. The next request opens it again.
+    void closeSerial();
+
     // The last decoded process data (a consistent copy).
     QV520::processDataDaten processData() const;
     // Requests still waiting on level `prio`.
     int pendingRequests(Prio prio) const;
+    // The requests waiting on level `prio`, oldest first.
+    struct Request {
+        Method method;
+        Timeout timeout;
+        QByteArray frame;
+    };
+    QList<Request> pending(Prio prio) const;
 
 public slots:
     void mainLoop();
@@ -75,13 +89,15 @@ private:
     Prio currentPrioLocked() const;
     void openSerial();
     void closePort();
+    void reopenIfClosed();
+    bool lineFailed() const;
+    void honourCloseRequest();
     void writeSerial(const QByteArray &frame);
     void readSerial(const QByteArray &frame);
     void receivePhase();
     void doNothing();
     void sleepUnlessAborted(int msecs);
     void searchCommand(const QByteArray &frame);
-    static bool isReplyHeader(const QByteArray &bytes);
 
     const QString portName;
 
@@ -109,6 +125,13 @@ private:
     Method method = Nothing;
     int receivedLenght = 0;
     QV520 qv520;
+
+    // CMD and SUB of the read in flight: only its reply is taken in a phase.
+    quint8 expectedCmd = 0;
+    quint8 expectedSub = 0;
+    bool closeRequested = false; // guarded by mutex
+    bool lastLoggedOpen = false;
+    bool openLogged = false;
 };
 
 Q_DECLARE_METATYPE(QV520::processDataDaten)

@@ -134,6 +134,14 @@ SaveLoadHandling::SaveLoadHandling(const Platform &platform, QObject *parent)
             &SaveLoadHandling::syncFinished);
 }
 
+void SaveLoadHandling::removeLeftoverTemporaries() const
+{
+    for (const GroupFile &g : groupFiles)
+        AtomicFile::removeLeftovers(fileOf(g).fileName());
+    for (const char *file : {firstStartMarker, printerMarker, voiceMarker, expiryFile, restartStateFile})
+        AtomicFile::removeLeftovers(platform.path(QLatin1String(file)));
+}
+
 SaveLoadHandling::~SaveLoadHandling()
 {
     // The last save's flush should reach the disk before the program ends;

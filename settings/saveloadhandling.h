@@ -28,6 +28,11 @@ public:
     explicit SaveLoadHandling(const Platform &platform, QObject *parent = nullptr);
     ~SaveLoadHandling() override;
 
+    // Removes the temporary files that a power cut in the middle of one of
+    // this store's writes can leave beside its files. Called at start-up,
+    // before anything is loaded or saved.
+    void removeLeftoverTemporaries() const;
+
     // Longest a save waits for the previous flush before it goes on.
     static constexpr int flushWaitMsecs = 30000;
 

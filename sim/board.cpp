@@ -71,6 +71,9 @@ void Board::receive(const QByteArray &bytes)
         run.clear();
         runPauseMs = 0;
     };
+    // Replies that take processing time go out after everything clocked for
+    // these bytes, each its delay after the line went quiet.
+    QList<QPair<QByteArray, int>> delayed;
 
     for (const char byte : bytes) {
         if (m_muted && byte == RequestScanner::STX && m_scanner.isIdle())
@@ -79,9 +82,9 @@ void Board::receive(const QByteArray &bytes)
             if (!m_silent && !m_owed.empty()) {
                 const OutByte out = m_owed.front();
                 m_owed.pop_front();
-                if (out.pauseBefore) {
+                if (out.pauseBeforeMs > 0) {
                     sendRun();
-                    runPauseMs = splitPauseMs;
+                    runPauseMs = out.pauseBeforeMs;
                 }
                 run.append(out.byte);
             } else {
@@ -94,7 +97,11 @@ void Board::receive(const QByteArray &bytes)
             if (!reply || m_silent)
                 continue;
             if (m_scripted.isEmpty()) {
-                queueReply(*reply);
+                const int delayMs = m_delayMs + takeFirst(m_lateMs);
+                if (delayMs > 0)
+                    delayed.append({*reply, delayMs});
+                else
+                    queueReply(*reply);
                 continue;
             }
             // A scripted reply replaces the board's own, is not clocked and
@@ -107,13 +114,60 @@ void Board::receive(const QByteArray &bytes)
         }
     }
     sendRun();
+    for (auto &reply : delayed) {
+        // Sent the way the terminal makes room for a reply: 22 bytes, the
+        // reply and zeros behind it.
+        if (reply.first.size() < replyWindow)
+            reply.first.append(QByteArray(replyWindow - reply.first.size(), '\0'));
+        const int gapMs = takeFirst(m_gapMs);
+        if (gapMs <= 0) {
+            m_line.sendClocked(reply.first, reply.second);
+            continue;
+        }
+        const int half = reply.first.size() / 2;
+        m_line.sendClocked(reply.first.left(half), reply.second);
+        m_line.sendClocked(reply.first.mid(half), gapMs);
+    }
+}
+
+int Board::takeFirst(QList<int> &list)
+{
+    return list.isEmpty() ? 0 : list.takeFirst();
 }
 
 void Board::queueReply(const QByteArray &reply)
 {
-    const int splitAt = m_split ? int(m_random.bounded(1, reply.size())) : -1;
+    // A gap splits the reply in the middle; otherwise `split` picks a point.
+    const int gapMs = takeFirst(m_gapMs);
+    int splitAt = -1;
+    int pauseMs = 0;
+    if (gapMs > 0) {
+        splitAt = reply.size() / 2;
+        pauseMs = gapMs;
+    } else if (m_split) {
+        splitAt = int(m_random.bounded(1, reply.size()));
+        pauseMs = splitPauseMs;
+    }
     for (int i = 0; i < reply.size(); ++i)
-        m_owed.push_back(OutByte{reply[i], i == splitAt});
+        m_owed.push_back(OutByte{reply[i], i == splitAt ? pauseMs : 0});
+}
+
+void Board::sendUnsolicited(quint8 sub)
+{
+    // The frames the board sends on its own; their data means nothing to the
+    // terminal. Lengths as the terminal expects them: 7, 17 and 15 bytes.
+    static const int dataLength[] = {0, 1, 11, 9};
+    QByteArray data(dataLength[sub], '\0');
+    data[0] = char(++m_unsolicitedCount);
+    m_line.sendAhead(replyFrame(0xF1, sub, data));
+}
+
+void Board::lineLost()
+{
+    m_owed.clear();
+    m_scripted.clear();
+    m_muted = false;
+    m_scanner = RequestScanner();
 }
 
 std::optional<QByteArray> Board::answer(const QByteArray &frame)

@@ -43,12 +43,26 @@ public:
     void setVersion(quint16 major, quint8 minor, quint8 patch);
     void setSilent(bool on);
     void setSplit(bool on) { m_split = on; }
+    // Processing time: every reply is sent `ms` after the zeros clocked out
+    // for its request, on its own (not clocked into them). 0 = at once.
+    void setDelay(int ms) { m_delayMs = ms; }
+    // Only the next reply is sent `ms` late (on top of any processing time),
+    // for a reply that comes after the terminal stopped waiting for it.
+    void delayNextReply(int ms) { m_lateMs.append(ms); }
+    // The next reply comes in two halves with `ms` of silence between them.
+    void gapInNextReply(int ms) { m_gapMs.append(ms); }
+    // Puts an unsolicited frame 0xF1/sub on the line now, at line pace, ahead
+    // of a reply that still waits for its delay.
+    void sendUnsolicited(quint8 sub);
+    // The line went away (the board's process died): nothing owed survives.
+    void lineLost();
     // The next request that would get a reply gets these pieces instead,
     // each written at once, the second and later ones 50 ms apart.
     void scriptReply(const QList<QByteArray> &pieces) { m_scripted.append(pieces); }
 
     static constexpr int splitPauseMs = 30;
     static constexpr int scriptedPauseMs = 50;
+    static constexpr int replyWindow = 22;
     // Heating and cooling rates of the jaws, in degrees Celsius per second.
     static constexpr double heatingRate = 2.0;
     static constexpr double coolingRate = 0.5;
@@ -57,7 +71,7 @@ private:
     struct OutByte
     {
         char byte;
-        bool pauseBefore;
+        int pauseBeforeMs;
     };
     struct RequestKind
     {
@@ -72,6 +86,7 @@ private:
     std::optional<QByteArray> answer(const QByteArray &frame);
     static QByteArray replyFrame(quint8 cmd, quint8 sub, const QByteArray &data);
     void queueReply(const QByteArray &reply);
+    int takeFirst(QList<int> &list);
     double actualTemperature();
 
     std::optional<QByteArray> readVersion(const QByteArray &);
@@ -107,4 +122,8 @@ private:
     QByteArray m_calibration = QByteArray(16, '\0');
     bool m_silent = false;
     bool m_split = false;
+    int m_delayMs = 0;
+    QList<int> m_lateMs;
+    QList<int> m_gapMs;
+    quint8 m_unsolicitedCount = 0;
 };

@@ -22,6 +22,24 @@ void LinePacer::sendBurst(const QByteArray &bytes, int delayMs)
     enqueue(bytes, false, delayMs);
 }
 
+void LinePacer::sendAhead(const QByteArray &bytes)
+{
+    int at = 0;
+    while (at < m_pieces.size() && m_pieces.at(at).sent > 0)
+        ++at;
+    Piece piece;
+    piece.bytes = bytes;
+    m_pieces.insert(at, piece);
+    pump();
+}
+
+void LinePacer::discard()
+{
+    m_pieces.clear();
+    m_backlog.clear();
+    m_timer.stop();
+}
+
 void LinePacer::enqueue(const QByteArray &bytes, bool clocked, int delayMs)
 {
     if (bytes.isEmpty() && delayMs == 0)

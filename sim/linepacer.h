@@ -29,6 +29,12 @@ public:
 
     void sendClocked(const QByteArray &bytes, int delayMs = 0);
     void sendBurst(const QByteArray &bytes, int delayMs = 0);
+    // Clocked bytes that go out as soon as the line is free, ahead of pieces
+    // that still wait for their delay (which keep their time), never in the
+    // middle of a piece already going out.
+    void sendAhead(const QByteArray &bytes);
+    // Forgets everything not yet on the line.
+    void discard();
 
     // Ten bit times (start, eight data, stop) at 9600 baud.
     static constexpr qint64 byteNanoseconds = 10 * 1000000000LL / 9600;

@@ -81,8 +81,28 @@ bool PseudoTerminal::open(QString *error)
     return true;
 }
 
+void PseudoTerminal::hangUp()
+{
+    m_pacer->discard();
+    delete m_notifier;
+    m_notifier = nullptr;
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+    m_slave = -1;
+    m_master = -1;
+}
+
+bool PseudoTerminal::reopen(QString *error)
+{
+    hangUp();
+    return open(error) && (m_linkPath.isEmpty() || linkAs(m_linkPath, error));
+}
+
 bool PseudoTerminal::linkAs(const QString &linkPath, QString *error)
 {
+    m_linkPath = linkPath;
     const QByteArray target = QFile::encodeName(m_slaveName);
     const QByteArray link = QFile::encodeName(linkPath);
     const QByteArray temporary = link + ".new." + QByteArray::number(qint64(::getpid()));
@@ -119,6 +139,8 @@ void PseudoTerminal::onReadable()
 
 qint64 PseudoTerminal::writeNow(const QByteArray &bytes)
 {
+    if (m_master < 0)
+        return bytes.size(); // nobody on the line: the bytes are gone
     qint64 written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(m_master, bytes.constData() + written, size_t(bytes.size() - written));

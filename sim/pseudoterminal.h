@@ -30,6 +30,15 @@ public:
 
     LinePacer &output() { return *m_pacer; }
 
+    // The board's side goes away: both descriptors are closed, so the
+    // terminal's open port sees a hang-up, and the device name points
+    // nowhere. What was still to be sent is dropped.
+    void hangUp();
+    // A new pseudo-terminal under the same device name, as after a power
+    // cycle of the board.
+    bool reopen(QString *error);
+    bool isOpen() const { return m_master >= 0; }
+
 signals:
     void received(const QByteArray &bytes);
 
@@ -40,6 +49,7 @@ private:
     int m_master = -1;
     int m_slave = -1;
     QString m_slaveName;
+    QString m_linkPath;
     QSocketNotifier *m_notifier = nullptr;
     LinePacer *m_pacer = nullptr;
 };

@@ -60,6 +60,11 @@ const Simulator::Command Simulator::commands[] = {
     {"silent", "silent on|off", &Simulator::setSilent},
     {"split", "split on|off", &Simulator::setSplit},
     {"reply", "reply HEX HEX ... [| HEX ...]", &Simulator::scriptReply},
+    {"delay", "delay MS (0 to 60000; 0 = answer at once)", &Simulator::setDelay},
+    {"late", "late MS (1 to 60000)", &Simulator::delayNextReply},
+    {"gap", "gap MS (1 to 60000)", &Simulator::gapInNextReply},
+    {"unsolicited", "unsolicited 1|2|3", &Simulator::sendUnsolicited},
+    {"line", "line down|up", &Simulator::switchLine},
     {"host", "host TEXT", &Simulator::sendHostLine},
     {"answer", "answer TOOL EXIT [TEXT] | answer TOOL next EXIT [TEXT] | answer TOOL clear", &Simulator::scriptAnswer},
     {"printer", "printer on LP1|LP2|LP3|LP4 [55x33|60x44] | printer off", &Simulator::switchPrinter},
@@ -294,6 +299,59 @@ bool Simulator::scriptReply(const QString &argument)
     if (!anyByte)
         return false;
     m_board->scriptReply(pieces);
+    return true;
+}
+
+bool Simulator::setDelay(const QString &argument)
+{
+    return applyMilliseconds(argument, 0, &Board::setDelay);
+}
+
+bool Simulator::delayNextReply(const QString &argument)
+{
+    return applyMilliseconds(argument, 1, &Board::delayNextReply);
+}
+
+bool Simulator::gapInNextReply(const QString &argument)
+{
+    return applyMilliseconds(argument, 1, &Board::gapInNextReply);
+}
+
+bool Simulator::applyMilliseconds(const QString &argument, int minimum, void (Board::*apply)(int))
+{
+    bool ok = false;
+    const int ms = argument.toInt(&ok);
+    if (!ok || ms < minimum || ms > 60000)
+        return false;
+    (m_board->*apply)(ms);
+    return true;
+}
+
+bool Simulator::sendUnsolicited(const QString &argument)
+{
+    if (argument != QLatin1String("1") && argument != QLatin1String("2") && argument != QLatin1String("3"))
+        return false;
+    if (m_boardLine->isOpen())
+        m_board->sendUnsolicited(quint8(argument.toUInt()));
+    return true;
+}
+
+bool Simulator::switchLine(const QString &argument)
+{
+    if (argument == QLatin1String("down")) {
+        m_boardLine->hangUp();
+        m_board->lineLost();
+        return true;
+    }
+    if (argument != QLatin1String("up"))
+        return false;
+    if (m_boardLine->isOpen())
+        return true;
+    QString error;
+    if (!m_boardLine->reopen(&error)) {
+        complain(QStringLiteral("the board's line could not come back: ") + error);
+        return true;
+    }
     return true;
 }
 

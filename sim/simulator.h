@@ -63,6 +63,12 @@ private:
     bool setSilent(const QString &argument);
     bool setSplit(const QString &argument);
     bool scriptReply(const QString &argument);
+    bool setDelay(const QString &argument);
+    bool delayNextReply(const QString &argument);
+    bool gapInNextReply(const QString &argument);
+    bool sendUnsolicited(const QString &argument);
+    bool switchLine(const QString &argument);
+    bool applyMilliseconds(const QString &argument, int minimum, void (Board::*apply)(int));
     bool sendHostLine(const QString &argument);
     bool scriptAnswer(const QString &argument);
     bool switchPrinter(const QString &argument);

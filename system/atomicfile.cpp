@@ -1,7 +1,9 @@
 #include "system/atomicfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -25,10 +27,6 @@ bool write(const QString &fileName, const QByteArray &content)
     }
     return file.commit();
 }
-
-} // namespace AtomicFile
-
-namespace AtomicFile {
 
 bool writeOwnerOnly(const QString &fileName, const QByteArray &content, bool executable)
 {
@@ -60,6 +58,22 @@ bool writeOwnerOnly(const QString &fileName, const QByteArray &content, bool exe
     if (!ok)
         ::unlink(name.constData());
     return ok;
+}
+
+int removeLeftovers(const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    QDir folder = target.absoluteDir();
+    const QRegularExpression shape(QLatin1Char('^') + QRegularExpression::escape(target.fileName())
+                                   + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QStringList candidates =
+        folder.entryList({target.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : candidates) {
+        if (shape.match(name).hasMatch() && folder.remove(name))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace AtomicFile

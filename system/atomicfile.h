@@ -23,4 +23,10 @@ namespace AtomicFile {
 // while it is being written.
 bool writeOwnerOnly(const QString &fileName, const QByteArray &content, bool executable = false);
 
+// Removes what an interrupted write of `fileName` can leave beside it: files
+// named `<fileName>.XXXXXX` (a dot and six letters or digits, the shape of
+// the temporary file of write()) in the same folder. Nothing else is
+// touched. Returns how many were removed.
+int removeLeftovers(const QString &fileName);
+
 } // namespace AtomicFile

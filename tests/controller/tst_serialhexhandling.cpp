@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "controller/controllerthread.h"
 #include "controller/serialhexhandling.h"
 #include "simulatedsealer.h"
 #include "testsupport.h"
@@ -15,6 +16,10 @@ private slots:
     void requestFramesReachTheBoard();
     void resultsReachTheScene();
     void pollQueuesOneReadEveryTick();
+    void everySlotQueuesItsRequest_data();
+    void everySlotQueuesItsRequest();
+    void stoppedWorkerIsForgotten();
+    void stopWaitsOnlySoLong();
 };
 
 void TestSerialHexHandling::publishesProcessDataInSinglePrecision()
@@ -143,6 +148,109 @@ void TestSerialHexHandling::pollQueuesOneReadEveryTick()
     QTRY_COMPARE_WITH_TIMEOUT(worker.pendingRequests(Worker::Medium), 2, 3000);
     QCOMPARE(worker.pendingRequests(Worker::High), 0);
     QCOMPARE(worker.pendingRequests(Worker::Low), 0);
+}
+
+void TestSerialHexHandling::everySlotQueuesItsRequest_data()
+{
+    // columns: slot, the frame queued (hex), method (Read = 1, Write = 2),
+    // time-out in ms, priority (Low = 0, Medium = 1, High = 2)
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<int>("prio");
+    QTest::newRow("serialUpdate") << "serialUpdate" << "02 03 30 01 03" << 1 << 500 << 1;
+    QTest::newRow("readSoftwareVersion") << "readSoftwareVersion" << "02 03 01 01 03" << 1 << 3000 << 1;
+    QTest::newRow("resetFailureMemory") << "resetFailureMemory" << "02 03 10 81 03" << 2 << 1000 << 1;
+    QTest::newRow("readFailureMemory") << "readFailureMemory" << "02 03 10 01 03" << 1 << 3000 << 1;
+    QTest::newRow("writeNormalTemp") << "writeNormalTemp" << "02 05 22 81 b4 00 03" << 2 << 1000 << 1;
+    QTest::newRow("readNormalTemp") << "readNormalTemp" << "02 03 22 01 03" << 1 << 3000 << 1;
+    QTest::newRow("writeTempCalibration") << "writeTempCalibration"
+        << "02 13 22 82 64 00 78 00 9b 00 b9 00 65 00 79 00 9c 00 ba 00 03" << 2 << 3000 << 1;
+    QTest::newRow("readTempCalibration") << "readTempCalibration" << "02 03 22 02 03" << 1 << 3000 << 1;
+    QTest::newRow("readProcessData") << "readProcessData" << "02 03 30 01 03" << 1 << 500 << 1;
+}
+
+void TestSerialHexHandling::everySlotQueuesItsRequest()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, frame);
+    QFETCH(int, method);
+    QFETCH(int, timeout);
+    QFETCH(int, prio);
+    Worker worker{SystemPaths()}; // never started: the queues only fill
+    SerialHexHandling facade;
+    facade.workerSerial = &worker;
+    // Called by name, as the scene's window signals reach them.
+    const QByteArray name = slot.toLatin1();
+    if (slot == "writeNormalTemp") {
+        QVERIFY(QMetaObject::invokeMethod(&facade, name, Q_ARG(int, 180)));
+    } else if (slot == "writeTempCalibration") {
+        QVERIFY(QMetaObject::invokeMethod(&facade, name, Q_ARG(int, 100), Q_ARG(int, 120), Q_ARG(int, 155),
+                                          Q_ARG(int, 185), Q_ARG(int, 101), Q_ARG(int, 121), Q_ARG(int, 156),
+                                          Q_ARG(int, 186)));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(&facade, name));
+    }
+    const QList<Worker::Request> queued = worker.pending(Worker::Prio(prio));
+    QCOMPARE(queued.size(), 1);
+    QCOMPARE(QString::fromLatin1(queued.first().frame.toHex(' ')), frame);
+    QCOMPARE(int(queued.first().method), method);
+    QCOMPARE(int(queued.first().timeout), timeout);
+    int elsewhere = 0;
+    for (int p : {0, 1, 2})
+        elsewhere += p == prio ? 0 : worker.pendingRequests(Worker::Prio(p));
+    QCOMPARE(elsewhere, 0);
+}
+
+void TestSerialHexHandling::stoppedWorkerIsForgotten()
+{
+    SerialHexHandling facade;
+    {
+        // Stopped in order: the facade lets go before the worker is deleted.
+        ControllerThread controller;
+        TestSupport::Sandbox box;
+        controller.start(box.paths(), &facade);
+        QVERIFY(facade.workerSerial);
+        QVERIFY(controller.stop());
+        QVERIFY(!facade.workerSerial);
+    }
+    {
+        // Deleted by whoever owns it: the facade's pointer follows.
+        auto *worker = new Worker(SystemPaths());
+        facade.workerSerial = worker;
+        delete worker;
+        QVERIFY(!facade.workerSerial);
+    }
+    // The scene may still call every slot; none does anything.
+    facade.serialUpdate();
+    facade.readSoftwareVersion();
+    facade.resetFailureMemory();
+    facade.readFailureMemory();
+    facade.writeNormalTemp(150);
+    facade.readNormalTemp();
+    facade.writeTempCalibration(1, 2, 3, 4, 5, 6, 7, 8);
+    facade.readTempCalibration();
+    facade.readProcessData();
+}
+
+void TestSerialHexHandling::stopWaitsOnlySoLong()
+{
+    SerialHexHandling facade;
+    TestSupport::Sandbox box;
+    ControllerThread controller;
+    controller.start(box.paths(), &facade);
+    QThread *thread = controller.thread;
+    Worker *worker = controller.worker;
+    // No worker stops within 0 ms: the stop gives up, says so, and leaves
+    // the running worker alone.
+    TestSupport::expectWarning(QRegularExpression("^Controller thread did not stop within ms:  0$"));
+    QVERIFY(!controller.stop(0));
+    QVERIFY(!facade.workerSerial);
+    QVERIFY(!controller.thread);
+    QVERIFY(thread->wait(5000));
+    delete worker;
+    delete thread;
 }
 
 SEALER_TEST_MAIN(TestSerialHexHandling)
