@@ -1,0 +1,122 @@
+import QtQuick 2.8
+
+// The one place where the screens' logic hears the backend: each published
+// object's signals are handed to the logic objects. An object that this
+// build does not publish is simply not listened to.
+Item {
+    id: link
+    visible: false
+
+    property var cycle: null
+    property var calibration: null
+    property var commands: null
+    property var navigator: null
+    property var standby: null
+
+    readonly property string screen: navigator ? navigator.current : "main"
+
+    Connections {
+        target: typeof mySerialHexHandling !== "undefined" ? mySerialHexHandling : null
+        ignoreUnknownSignals: true
+        function onSendProcessData(boolDataList, qrealDataList) {
+            if (link.screen === "calibration")
+                link.calibration.processData(boolDataList, qrealDataList)
+            link.cycle.processData(boolDataList, qrealDataList)
+        }
+        function onSendNormalTemp(normalTemp) {
+            if (link.screen === "main" || link.screen === "sealCheck")
+                link.cycle.normalTempReceived(normalTemp)
+        }
+    }
+
+    Connections {
+        target: typeof mySaveLoadHandling !== "undefined" ? mySaveLoadHandling : null
+        ignoreUnknownSignals: true
+        function onSendQV520CaliRangeValues(diff1, diff2, diff3, diff4) {
+            link.cycle.setOffsets(diff1, diff2, diff3, diff4)
+        }
+        function onSendLoadedMachineSettings(loadedsettedTime, loadedfpsIsActive, loadedtemp) {
+            link.cycle.machineSettingsLoaded(loadedsettedTime, loadedfpsIsActive, loadedtemp)
+        }
+        function onSendDateFormat(pDateFormat) {
+            link.cycle.setDateFormat(pDateFormat)
+        }
+        function onSendVoiceActiveState(state) {
+            link.cycle.voiceIsActive = state
+        }
+        function onSendLoadedServiceSettings(deviceTyp, printerTyp, printerValue, serial) {
+            link.cycle.serviceSettingsLoaded(serial)
+        }
+        function onSendExternalPrinterSettings(printerSettings, printerValues, udiIsActive) {
+            link.cycle.printerSettings = printerSettings
+            link.cycle.printerFunctions = printerValues
+        }
+        function onSendPrinterExtIsActive(state) {
+            link.cycle.printerExtIsActive = state
+        }
+        function onSendLoadedExpiryDate(loadExpdate) {
+            link.cycle.applyShelfLife(loadExpdate)
+        }
+        function onSendLoadedStandbySettings(activeState, standbyInterval) {
+            if (link.standby)
+                link.standby.configure(activeState, standbyInterval)
+        }
+        function onSendLoadedDeviceSettings(stringDataList, boolDataList) {
+            link.cycle.time12hIsActive = boolDataList[0]
+            link.cycle.inputLockIsActive = boolDataList[1]
+            link.cycle.printerExtIsActive = boolDataList[3]
+            link.cycle.refreshDateTime()
+        }
+        function onSendVeryFirstTimeActiveState(state) {
+            link.cycle.veryFirstTime(state)
+        }
+        function onSendLoadedPieceCounterReachedSettings(countingIsActive, maxCountValue, soundIsActive,
+                                                         directCountUpwardsIsActive) {
+            link.cycle.pieceCounterSettingsLoaded(countingIsActive, maxCountValue)
+        }
+        function onSendActualCounters(absolut, actual) {
+            link.cycle.countersLoaded(absolut, actual)
+        }
+        function onSendLoadedDocuvixSettings(dataList) {
+            link.cycle.docuvixFlags = dataList
+        }
+        function onSendLoadedSealCheckTestInfos(loadValue, loadTime) {
+            link.cycle.sealCheckInterval = loadValue
+            link.cycle.sealCheckLastTime = loadTime
+        }
+        function onSendLoadedPeelTestInfos(loadValue, loadTime) {
+            link.cycle.peelTestInterval = loadValue
+            link.cycle.peelTestLastTime = loadTime
+        }
+        function onSendLoadedInkTestInfos(loadValue, loadTime) {
+            link.cycle.inkTestInterval = loadValue
+            link.cycle.inkTestLastTime = loadTime
+        }
+    }
+
+    Connections {
+        target: typeof myExternalPrinterHandling !== "undefined" ? myExternalPrinterHandling : null
+        ignoreUnknownSignals: true
+        function onExtPrinterAvaible() { link.cycle.extPrinterDetected = true }
+        function onExtPrinterNotAvaible() { link.cycle.extPrinterDetected = false }
+    }
+
+    Connections {
+        target: typeof myUsbHandling !== "undefined" ? myUsbHandling : null
+        ignoreUnknownSignals: true
+        function onSendUsbIsPlugged() { link.cycle.usbPlugged(true) }
+        function onSendUsbIsNotPlugged() { link.cycle.usbPlugged(false) }
+    }
+
+    Connections {
+        target: typeof myRS232Commands !== "undefined" ? myRS232Commands : null
+        ignoreUnknownSignals: true
+        function onSignalCommandReceived(command) { link.commands.rs232Parser(command) }
+    }
+
+    Connections {
+        target: typeof myTimeHandling !== "undefined" ? myTimeHandling : null
+        ignoreUnknownSignals: true
+        function onSendNewExpDate(expDate) { link.cycle.expiryDateReceived(expDate) }
+    }
+}
