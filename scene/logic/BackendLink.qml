@@ -12,6 +12,7 @@ Item {
     property var commands: null
     property var navigator: null
     property var standby: null
+    property var language: null
 
     readonly property string screen: navigator ? navigator.current : "main"
 
@@ -66,6 +67,8 @@ Item {
             link.cycle.inputLockIsActive = boolDataList[1]
             link.cycle.printerExtIsActive = boolDataList[3]
             link.cycle.refreshDateTime()
+            if (link.language)
+                link.language.deviceSettingsLoaded(stringDataList, boolDataList)
         }
         function onSendVeryFirstTimeActiveState(state) {
             link.cycle.veryFirstTime(state)

@@ -16,6 +16,8 @@ QtObject {
     property var out: null
     // Today's date and time; a test sets its own.
     property var now: function () { return new Date() }
+    // Milliseconds for measuring the cycle; a test sets its own.
+    property var clock: function () { return Date.now() }
 
     // --- set point and judgement --------------------------------------
     property int settedTemp: 0
@@ -137,9 +139,13 @@ QtObject {
     property int lastWrittenRaw: -1
     property int lastWrittenTemp: 0
 
+    // The 100 ms tick of a running cycle; tick() counts the tenths that
+    // really passed since the cycle started.
     property Timer tickTimer: Timer { interval: 100; repeat: true; onTriggered: cycle.tick() }
-    property Timer leverCheckTimer: Timer { interval: 5000; onTriggered: cycle.leverCheck() }
-    property Timer heatingOffTimer: Timer { interval: 20000; onTriggered: cycle.switchHeatingOff() }
+    property real cycleStartedAt: 0
+    property real lastTickAt: 0
+    property Countdown leverCheckTimer: Countdown { duration: 5000; clock: cycle.clock; onElapsed: cycle.leverCheck() }
+    property Countdown heatingOffTimer: Countdown { duration: 20000; clock: cycle.clock; onElapsed: cycle.switchHeatingOff() }
     property Timer blinkTimer: Timer {
         interval: 1000; repeat: true
         running: cycle.heatingIsActive || cycle.coolingIsActive
@@ -298,7 +304,7 @@ QtObject {
         } else {
             if (receivedNewton > 50) {
                 if (!leverCheckTimer.running && !errorPopupVisible)
-                    leverCheckTimer.start()
+                    leverCheckTimer.begin()
             } else {
                 leverCheckTimer.stop()
             }
@@ -353,10 +359,26 @@ QtObject {
         cyclePopupVisible = true
         busy = true
         settedTimeTemp = settedTime
+        cycleStartedAt = clock()
+        lastTickAt = cycleStartedAt
         tickTimer.start()
     }
 
+    // Counts down the tenths of a second that passed since the last tick:
+    // none when the timer fires early, several after a stall. A clock that
+    // is set (back, or ahead by more than a minute, longer than any cycle)
+    // counts as one tick.
     function tick() {
+        var t = clock()
+        if (t < lastTickAt || t - lastTickAt > 60000)
+            cycleStartedAt += (t - lastTickAt) - 100
+        lastTickAt = t
+        var target = settedTime - Math.floor((t - cycleStartedAt) / 100)
+        while (tickTimer.running && settedTimeTemp > target)
+            step()
+    }
+
+    function step() {
         settedTimeTemp -= 1
         if (settedTimeTemp === -1) {
             if (voiceIsActive)
@@ -368,7 +390,7 @@ QtObject {
             finishCycle()
             timeFailure = true
             cyclePopupColor = "red"
-            heatingOffTimer.start()
+            heatingOffTimer.begin()
         }
     }
 
@@ -391,6 +413,7 @@ QtObject {
         if (!tempOk) { status = "ER 20"; symbols.push("temperature") }
         if (!timeOk) { status = "ER 1"; symbols.push("time") }
         stringForSerial = status
+        console.log("Cycle finished: " + status + " remaining: " + settedTimeTemp + " samples: " + measurmentCounter)
 
         var stamp = timeStamp()
         var seconds = secondsText(settedTime)

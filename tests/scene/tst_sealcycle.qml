@@ -25,12 +25,15 @@ TestCase {
 
     property var bus
     property var c
+    property real ms: 0     // the cycle's clock
 
     function init() {
         bus = createTemporaryObject(recorderComponent, test)
+        ms = 1000000
         c = createTemporaryObject(cycleComponent, test, {
             out: bus,
-            now: function () { return new Date(2026, 11, 12, 14, 30, 5) }
+            now: function () { return new Date(2026, 11, 12, 14, 30, 5) },
+            clock: function () { return test.ms }
         })
         // 180 degrees, 5 degrees tolerance, 3.0 s, the set point read back.
         c.settedTemp = 180
@@ -42,14 +45,23 @@ TestCase {
     function sample(closed, temperature, force) {
         c.processData([false, closed, false], [temperature, force])
     }
+    // n periods of 100 ms, each ended by the tick timer.
     function ticks(n) {
-        for (var i = 0; i < n; ++i)
+        for (var i = 0; i < n; ++i) {
+            ms += 100
             c.tickTimer.triggered()
+        }
+    }
+    // A one-shot countdown that has really run out.
+    function runOut(countdown) {
+        ms += countdown.duration
+        countdown.triggered()
     }
     // Closes the jaws, lets `n` ticks pass with one sample each, opens.
     function seal(temperature, force, n) {
         sample(true, temperature, force)
         for (var i = 0; i < n; ++i) {
+            ms += 100
             c.tickTimer.triggered()
             if (c.cycleRunning)
                 sample(true, temperature, force)
@@ -171,6 +183,28 @@ TestCase {
         compare(bus.all("saveDocuviaToCSVSignal").length, 0)
     }
 
+    function test_tickCountsRealTime_data() {
+        // tag; how the 100 ms timer really fired (ms between firings) until
+        // 2.0 s had passed; the remaining time then
+        return [
+            { tag: "on time", gaps: [100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100], left: 10 },
+            { tag: "twice as fast", gaps: [50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50,
+                                            50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50], left: 10 },
+            { tag: "a stall of 1.5 s", gaps: [100, 100, 1500, 100, 100, 100], left: 10 },
+            { tag: "uneven", gaps: [130, 70, 160, 40, 250, 50, 300, 1000], left: 10 },
+            { tag: "clock set back an hour", gaps: [100, 100, -3600000, 100, 100], left: 25 },
+        ]
+    }
+
+    function test_tickCountsRealTime(data) {
+        sample(true, 180, 420)
+        for (var i = 0; i < data.gaps.length; ++i) {
+            ms += data.gaps[i]
+            c.tickTimer.triggered()
+        }
+        compare(c.settedTimeTemp, data.left)
+    }
+
     function test_tickShowsTimeAndRunsOut() {
         c.voiceIsActive = true
         sample(true, 180, 420)
@@ -211,11 +245,16 @@ TestCase {
         verify(c.errorPopupVisible)
         compare(c.errorCode, "ER 1")
         verify(c.heatingOffTimer.running)
-        compare(c.heatingOffTimer.interval, 20000)
+        // The timer firing early (its clock ran fast) does not count.
+        ms += 19000
+        c.heatingOffTimer.triggered()
+        verify(c.heatingOffTimer.running)
+        compare(bus.all("writeNormalTempSignal").length, 0)
         // The confirm button does nothing while the jaws stay closed.
         c.confirmError()
         verify(c.errorPopupVisible)
         bus.clear()
+        ms += 1000
         c.heatingOffTimer.triggered()
         compare(bus.names(), ["writeNormalTempSignal", "readNormalTempSignal"])
         compare(bus.log[0].args, [0])
@@ -248,11 +287,15 @@ TestCase {
     function test_leverSwitchDefectHoldsUntilRestart() {
         sample(false, 180, 60)
         verify(c.leverCheckTimer.running)
-        compare(c.leverCheckTimer.interval, 5000)
+        compare(c.leverCheckTimer.duration, 5000)
         sample(false, 180, 50)           // at or below 50 N the check stops
         verify(!c.leverCheckTimer.running)
         sample(false, 180, 51)
         bus.clear()
+        ms += 4900
+        c.leverCheckTimer.triggered()
+        verify(!c.mikroSchalterDefekt)
+        ms += 100
         c.leverCheckTimer.triggered()
         verify(c.mikroSchalterDefekt)
         compare(c.errorCode, "E9")
@@ -282,7 +325,7 @@ TestCase {
         sample(false, 180, 60)
         sample(false, 180, 60)
         c.receivedNewton = 40
-        c.leverCheckTimer.triggered()
+        runOut(c.leverCheckTimer)
         verify(!c.mikroSchalterDefekt)
         verify(!c.errorPopupVisible)
     }

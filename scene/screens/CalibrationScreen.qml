@@ -1,0 +1,128 @@
+import QtQuick 2.8
+import "../components"
+
+// Service: the four reference points. Start writes the nominal temperature
+// as it is; the measured jaw temperature is entered and saved as the band's
+// offset. The controller's temperature shows uncorrected.
+Item {
+    id: screen
+
+    property var calibration
+    property var navigator
+    property int editing: -1
+
+    Column {
+        anchors { fill: parent; margins: Style.margin }
+        spacing: 4
+
+        Row {
+            id: bar
+            width: parent.width
+            height: Style.touch
+            spacing: Style.spacing
+            TouchButton {
+                objectName: "calibrationBack"
+                width: 64; height: Style.touch
+                symbol: "back"
+                onClicked: { calibration.leave(); navigator.back() }
+            }
+            FitText {
+                width: bar.width - 64 - 150 - 2 * bar.spacing
+                height: Style.touch
+                text: qsTr("Kalibrierung") + mytrans.emptyString
+                font.pixelSize: Style.title
+                font.bold: true
+            }
+            Rectangle {
+                width: 150; height: Style.touch
+                radius: Style.radius
+                color: Style.surface
+                border.color: Style.line
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 4
+                    StatusSymbol { kind: "temperature"; width: 22; height: 22; anchors.verticalCenter: parent.verticalCenter }
+                    Text {
+                        objectName: "controllerTemperature"
+                        text: calibration.controllerTemperature + " °C"
+                        color: Style.text
+                        font.family: Style.family
+                        font.pixelSize: Style.title + 4
+                        font.bold: true
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: 4
+            Row {
+                id: point
+                width: parent.width
+                height: Style.touch - 4
+                spacing: Style.spacing
+                readonly property bool active: calibration.activePoint === index
+                FitText {
+                    width: 130; height: parent.height
+                    text: qsTr("Punkt %1: %2 °C").arg(index + 1).arg(calibration.nominals[index]) + mytrans.emptyString
+                    font.bold: point.active
+                    color: point.active ? Style.warning : Style.text
+                }
+                TouchButton {
+                    objectName: "calibrationStart" + index
+                    width: 96; height: parent.height
+                    text: qsTr("Start") + mytrans.emptyString
+                    tone: point.active ? Style.warning : Style.surfaceRaised
+                    textColor: point.active ? Style.textOnLight : Style.text
+                    onClicked: calibration.start(index)
+                }
+                FitText {
+                    width: parent.width - 130 - 96 - 120 - 3 * parent.spacing
+                    height: parent.height
+                    horizontalAlignment: Text.AlignRight
+                    text: qsTr("Gemessen %1 °C").arg(calibration.entries[index]) + mytrans.emptyString
+                    color: Style.textDim
+                }
+                TouchButton {
+                    objectName: "calibrationEnter" + index
+                    width: 120; height: parent.height
+                    text: qsTr("Eingeben") + mytrans.emptyString
+                    onClicked: { screen.editing = index; digits.setValue(calibration.entries[index]); entryPopup.visible = true }
+                }
+            }
+        }
+    }
+
+    PopUp {
+        id: entryPopup
+        objectName: "calibrationEntry"
+        title: qsTr("Gemessene Temperatur, Punkt %1").arg(screen.editing + 1) + mytrans.emptyString
+        symbol: "temperature"
+        panelWidth: 440
+        panelHeight: 200
+        DigitEntry {
+            id: digits
+            anchors.centerIn: parent
+            digits: 3
+            showReset: true
+        }
+        FitText {
+            anchors { left: parent.left; bottom: parent.bottom; right: parent.right }
+            height: 20
+            visible: digits.value > 250
+            text: qsTr("Höchstens 250 °C") + mytrans.emptyString
+            color: Style.error
+        }
+        buttons: [
+            TouchButton { width: 120; text: qsTr("Abbrechen") + mytrans.emptyString; onClicked: entryPopup.visible = false },
+            TouchButton {
+                width: 120; text: qsTr("Speichern") + mytrans.emptyString; tone: Style.accent
+                enabled: digits.value <= 250
+                onClicked: {
+                    if (calibration.save(screen.editing, digits.value))
+                        entryPopup.visible = false
+                }
+            }
+        ]
+    }
+}
