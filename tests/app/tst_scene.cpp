@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
@@ -408,6 +409,8 @@ private slots:
     void backendSignalsCarryTheContractNames();
     void sceneRaisesOnlyDeclaredSignals();
     void restoredSettingsReachTheController();
+    void wakingTouchReachesNothing();
+    void languageSwitchRetranslates();
     void restoreStateReportsInStartupOrder();
 };
 
@@ -569,6 +572,47 @@ void TestScene::restoredSettingsReachTheController()
     QCOMPARE(scene.worker.pendingRequests(Worker::Low) + scene.worker.pendingRequests(Worker::Medium)
                  + scene.worker.pendingRequests(Worker::High),
              4);
+}
+
+void TestScene::wakingTouchReachesNothing()
+{
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QObject *standby = window->findChild<QObject *>("standby");
+    auto *menuButton = window->findChild<QQuickItem *>("menuButton");
+    auto *menu = window->findChild<QQuickItem *>("menuScreen");
+    QVERIFY(standby && menuButton && menu);
+    const QPoint onMenuButton = menuButton->mapToScene(QPointF(menuButton->width() / 2, menuButton->height() / 2)).toPoint();
+
+    standby->setProperty("sleeping", true);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onMenuButton);
+    QCOMPARE(standby->property("sleeping").toBool(), false);
+    QCOMPARE(menu->isVisible(), false);
+    // Awake, the same touch works.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onMenuButton);
+    QCOMPARE(menu->isVisible(), true);
+}
+
+void TestScene::languageSwitchRetranslates()
+{
+    // The catalogues are compiled into the resources; every text follows a
+    // switch at once, and an unknown language shows the German source.
+    LoadedScene scene("qrc:/main2");
+    QVERIFY(scene.window);
+    auto *tile = scene.window->findChild<QObject *>("temperatureTile");
+    QVERIFY(tile);
+    QCOMPARE(tile->property("caption").toString(), QString("Temperatur"));
+    scene.translator.updateLanguage(MyLang::ENG);
+    QCOMPARE(tile->property("caption").toString(), QString("Temperature"));
+    scene.translator.updateLanguage(MyLang::FRE);
+    QCOMPARE(tile->property("caption").toString(), QString::fromUtf8("Température"));
+    scene.translator.updateLanguage(MyLang::GER);
+    QCOMPARE(tile->property("caption").toString(), QString("Temperatur"));
+    scene.translator.updateLanguage(MyLang::ENG);
+    scene.translator.updateLanguage(0);
+    QCOMPARE(tile->property("caption").toString(), QString("Temperatur"));
 }
 
 void TestScene::restoreStateReportsInStartupOrder()
