@@ -7,7 +7,7 @@ QtObject {
     id: language
 
     property var out: null
-    property int language: MyLang.GER
+    property int current: MyLang.GER
     // The device settings as last loaded, re-saved with a new first language.
     property var deviceStrings: []
     property var deviceBools: []
@@ -27,7 +27,7 @@ QtObject {
                 return names[i][1]
         return "German"
     }
-    function valueOf(name) {
+    function languageOf(name) {
         for (var i = 0; i < names.length; ++i)
             if (names[i][1] === name)
                 return names[i][0]
@@ -35,14 +35,14 @@ QtObject {
     }
 
     function apply(value) {
-        language = value
+        current = value
         mytrans.updateLanguage(value)
     }
 
     function deviceSettingsLoaded(stringDataList, boolDataList) {
         deviceStrings = stringDataList
         deviceBools = boolDataList
-        var value = valueOf(stringDataList[1])
+        var value = languageOf(stringDataList[1])
         if (value >= 0)
             apply(value)
     }

@@ -141,7 +141,7 @@ Item {
         id: languagePopup
         title: qsTr("Sprache") + mytrans.emptyString
         symbol: "user"
-        current: settings.language
+        current: settings.current
         options: [
             { text: "Deutsch", value: MyLang.GER },
             { text: "English", value: MyLang.ENG },

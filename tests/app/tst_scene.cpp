@@ -613,6 +613,18 @@ void TestScene::languageSwitchRetranslates()
     scene.translator.updateLanguage(MyLang::ENG);
     scene.translator.updateLanguage(0);
     QCOMPARE(tile->property("caption").toString(), QString("Temperatur"));
+
+    // The language stored with the device settings is applied when they load.
+    emit scene.backend.saveLoadHandling.sendLoadedDeviceSettings(
+        {"dd.MM.yyyy", "English", "-", "-", "", "", "", "", ""}, {false, false, false, true, false});
+    QCOMPARE(tile->property("caption").toString(), QString("Temperature"));
+    // The label layout and place functions arrive as arrays.
+    emit scene.backend.saveLoadHandling.sendExternalPrinterSettings(
+        {1, 2, 1, 3, 1}, {"charge", "user", "nothing", "nothing", "nothing", "nothing", "date"}, false);
+    QObject *cycle = scene.window->findChild<QObject *>("sealCycle");
+    QCOMPARE(cycle->property("printerFunctions").value<QList<QString>>().value(6), QString("date"));
+    QCOMPARE(cycle->property("printerSettings").value<QList<int>>().value(3), 3);
+    QCOMPARE(cycle->property("printerExtIsActive").toBool(), true);
 }
 
 void TestScene::restoreStateReportsInStartupOrder()
