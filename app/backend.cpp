@@ -2,22 +2,11 @@
 
 #include "app/startup.h"
 
-#include <QList>
-#include <QMetaType>
 #include <QQmlContext>
 
 Backend::Backend(const Platform &platform)
     : saveLoadHandling(platform)
 {
-    registerListTypes();
-}
-
-void Backend::registerListTypes()
-{
-    qRegisterMetaType<QList<QString>>("QList<QString>");
-    qRegisterMetaType<QList<int>>("QList<int>");
-    qRegisterMetaType<QList<bool>>("QList<bool>");
-    qRegisterMetaType<QList<qreal>>("QList<qreal>");
 }
 
 // The window signals (slot name + "Signal") connected to each backend object.

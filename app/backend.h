@@ -27,11 +27,6 @@ struct Backend {
     // this runs only after the scene is loaded and connected.
     void restoreState();
 
-    // Makes the list types of the backend's signals (QList<QString>,
-    // QList<int>, ...) known by name, so the scene's handlers receive them as
-    // arrays instead of undefined. The constructor calls it.
-    static void registerListTypes();
-
     // The slots the scene reaches through window signals, per receiver.
     static const QStringList serialHexSlots;
     static const QStringList saveLoadSlots;
