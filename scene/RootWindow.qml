@@ -263,9 +263,9 @@ Window {
             anchors { fill: parent; leftMargin: Style.margin; rightMargin: Style.margin }
             spacing: Style.spacing
             FitText {
-                width: 132; height: header.height
+                width: 118; height: header.height
                 text: cycle.dateTimeLabel
-                font.pixelSize: Style.normal
+                font.pixelSize: Style.normal - 1
             }
             StatusSymbol {
                 kind: "user"
@@ -274,7 +274,8 @@ Window {
                 anchors.verticalCenter: parent.verticalCenter
             }
             FitText {
-                width: header.width - 132 - 22 - 3 * 28 - (root.simulation ? 112 : 0) - 7 * Style.spacing - 2 * Style.margin
+                width: header.width - 118 - 22 - 3 * 24 - (root.simulation ? 106 + Style.spacing : 0)
+                       - 5 * Style.spacing - 2 * Style.margin
                 height: header.height
                 text: cycle.loggedInUser === "N.N" ? qsTr("Nicht angemeldet") + mytrans.emptyString : cycle.loggedInUser
                 color: cycle.loggedInUser !== "N.N" ? Style.text : Style.textDim

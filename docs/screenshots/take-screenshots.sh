@@ -28,16 +28,28 @@ shoot() {   # language name
     SIM=$!
     while [ ! -f "$ROOT/sim/ready" ]; do sleep 0.05; done
     ctl() { echo "$1" > "$ROOT/sim/board.ctl"; }
-    (cd "$ROOT/home/orvo" && SEALER_ROOT="$ROOT" PATH="$ROOT/usr/bin:$PATH" exec "$REPO/build/app/QV520" >"$ROOT/terminal.log" 2>&1) &
-    APP=$!
+    start_terminal() {
+        : > "$ROOT/terminal.log"
+        (cd "$ROOT/home/orvo" && SEALER_ROOT="$ROOT" PATH="$ROOT/usr/bin:$PATH" exec "$REPO/build/app/QV520" >>"$ROOT/terminal.log" 2>&1) &
+        APP=$!
+        # The start-up reads (set point, firmware version) hold the
+        # controller line for a few seconds; the screens follow the first
+        # process data.
+        i=0
+        until grep -q "Lever closed" "$ROOT/terminal.log"; do
+            i=$((i + 1)); [ $i -lt 300 ] || break
+            sleep 0.1
+        done
+    }
+    stop_terminal() {
+        kill $APP 2>/dev/null || true
+        wait $APP 2>/dev/null || true
+        cat "$ROOT/terminal.log" >> "/tmp/sealer-shots-$LANG_NAME.log"
+    }
     snap() { sleep "$2"; import -display "$DISPLAY" -window root "$OUT/$1-$LANG_NAME.png"; }
-    # The start-up reads (set point, firmware version) hold the controller
-    # line for a few seconds; the screens follow the first process data.
-    i=0
-    until grep -q "Lever closed" "$ROOT/terminal.log"; do
-        i=$((i + 1)); [ $i -lt 300 ] || break
-        sleep 0.1
-    done
+    : > "/tmp/sealer-shots-$LANG_NAME.log"
+
+    start_terminal
     ctl "temp 60"
     snap heating 2
     ctl "temp 130"
@@ -51,13 +63,16 @@ shoot() {   # language name
     sleep 1.5
     ctl "open"
     snap failed 1.2
+    stop_terminal
+
+    # The failed cycle's pop-up waits for its confirmation: E9 in a new run.
+    ctl "temp 130"
+    start_terminal
     ctl "force 80"
     snap e9 6.5
-    kill $APP 2>/dev/null || true
-    wait $APP 2>/dev/null || true
+    stop_terminal
     kill $SIM 2>/dev/null || true
     wait $SIM 2>/dev/null || true
-    cp "$ROOT/terminal.log" "/tmp/sealer-shots-$LANG_NAME.log"
     rm -rf "$ROOT"
 }
 

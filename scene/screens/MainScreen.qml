@@ -273,7 +273,7 @@ Item {
                     }
                 }
                 FitText {
-                    width: 300; height: 32
+                    width: Math.min(implicitWidth, 320); height: 32
                     text: cycle.settedTimeTemp >= 0 ? qsTr("Siegelung läuft") + mytrans.emptyString
                                                     : qsTr("Zeit erreicht, Hebel öffnen") + mytrans.emptyString
                     color: Style.textOnLight
@@ -398,7 +398,7 @@ Item {
         titleColor: Style.error
         title: cycle.errorCode + ": " + screen.faultName(cycle.errorCode) + mytrans.emptyString
         panelWidth: 440
-        panelHeight: 216
+        panelHeight: 130 + 32 * Math.max(1, cycle.errorSymbols.length)
         Column {
             anchors.fill: parent
             spacing: 2
