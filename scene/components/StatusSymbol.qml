@@ -3,7 +3,7 @@ import "."
 
 // Small line symbols drawn to scale, so no image files are needed:
 // temperature, pressure, time, usb, printer, docu, user, ok, error,
-// heating, cooling, menu, back, up, down, lock.
+// heating, cooling, menu, back, up, down, left, right, lock.
 Canvas {
     id: symbol
 
@@ -88,6 +88,12 @@ Canvas {
             break
         case "down":
             g.moveTo(4, 7); g.lineTo(12, 17); g.lineTo(20, 7); g.closePath(); g.fill()
+            break
+        case "left":
+            g.moveTo(16, 4); g.lineTo(7, 12); g.lineTo(16, 20); g.closePath(); g.fill()
+            break
+        case "right":
+            g.moveTo(8, 4); g.lineTo(17, 12); g.lineTo(8, 20); g.closePath(); g.fill()
             break
         case "lock":
             g.rect(5, 11, 14, 11); g.moveTo(8, 11); g.lineTo(8, 7); g.arc(12, 7, 4, Math.PI, 0); g.lineTo(16, 11)

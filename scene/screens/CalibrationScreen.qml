@@ -13,7 +13,7 @@ Item {
 
     Column {
         anchors { fill: parent; margins: Style.margin }
-        spacing: 4
+        spacing: Style.spacing
 
         Row {
             id: bar
@@ -54,40 +54,56 @@ Item {
             }
         }
 
-        Repeater {
-            model: 4
-            Row {
-                id: point
-                width: parent.width
-                height: Style.touch - 4
-                spacing: Style.spacing
-                readonly property bool active: calibration.activePoint === index
-                FitText {
-                    width: 130; height: parent.height
-                    text: qsTr("Punkt %1: %2 °C").arg(index + 1).arg(calibration.nominals[index]) + mytrans.emptyString
-                    font.bold: point.active
-                    color: point.active ? Style.warning : Style.text
-                }
-                TouchButton {
-                    objectName: "calibrationStart" + index
-                    width: 96; height: parent.height
-                    text: qsTr("Start") + mytrans.emptyString
-                    tone: point.active ? Style.warning : Style.surfaceRaised
-                    textColor: point.active ? Style.textOnLight : Style.text
-                    onClicked: calibration.start(index)
-                }
-                FitText {
-                    width: parent.width - 130 - 96 - 120 - 3 * parent.spacing
-                    height: parent.height
-                    horizontalAlignment: Text.AlignRight
-                    text: qsTr("Gemessen %1 °C").arg(calibration.entries[index]) + mytrans.emptyString
-                    color: Style.textDim
-                }
-                TouchButton {
-                    objectName: "calibrationEnter" + index
-                    width: 120; height: parent.height
-                    text: qsTr("Eingeben") + mytrans.emptyString
-                    onClicked: { screen.editing = index; digits.setValue(calibration.entries[index]); entryPopup.visible = true }
+        Grid {
+            id: points
+            columns: 2
+            spacing: Style.spacing
+            Repeater {
+                model: 4
+                Rectangle {
+                    id: point
+                    readonly property bool active: calibration.activePoint === index
+                    width: (screen.width - 2 * Style.margin - points.spacing) / 2
+                    height: 86
+                    radius: Style.radius
+                    color: Style.surface
+                    border.color: point.active ? Style.warning : Style.line
+                    border.width: point.active ? 2 : 1
+                    Row {
+                        id: caption
+                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Style.margin }
+                        height: 24
+                        FitText {
+                            width: caption.width * 0.5; height: caption.height
+                            text: qsTr("Punkt %1: %2 °C").arg(index + 1).arg(calibration.nominals[index]) + mytrans.emptyString
+                            font.bold: true
+                            color: point.active ? Style.warning : Style.text
+                        }
+                        FitText {
+                            width: caption.width * 0.5; height: caption.height
+                            horizontalAlignment: Text.AlignRight
+                            text: qsTr("Gemessen %1 °C").arg(calibration.entries[index]) + mytrans.emptyString
+                            color: Style.textDim
+                        }
+                    }
+                    Row {
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Style.margin }
+                        spacing: Style.spacing
+                        TouchButton {
+                            objectName: "calibrationStart" + index
+                            width: (parent.width - parent.spacing) / 2
+                            text: qsTr("Start") + mytrans.emptyString
+                            tone: point.active ? Style.warning : Style.surfaceRaised
+                            textColor: point.active ? Style.textOnLight : Style.text
+                            onClicked: calibration.start(index)
+                        }
+                        TouchButton {
+                            objectName: "calibrationEnter" + index
+                            width: (parent.width - parent.spacing) / 2
+                            text: qsTr("Eingeben") + mytrans.emptyString
+                            onClicked: { screen.editing = index; digits.setValue(calibration.entries[index]); entryPopup.visible = true }
+                        }
+                    }
                 }
             }
         }

@@ -54,7 +54,7 @@ Item {
             }
             TouchButton {
                 width: Style.touch + 8; height: Style.touch
-                symbol: "back"
+                symbol: "left"
                 enabled: navigator.menuPage > 0
                 onClicked: navigator.menuPage -= 1
             }
@@ -68,8 +68,7 @@ Item {
             }
             TouchButton {
                 width: Style.touch + 8; height: Style.touch
-                symbol: "back"
-                rotation: 180
+                symbol: "right"
                 enabled: navigator.menuPage < menu.pages.length - 1
                 onClicked: navigator.menuPage += 1
             }

@@ -411,6 +411,7 @@ private slots:
     void restoredSettingsReachTheController();
     void wakingTouchReachesNothing();
     void languageSwitchRetranslates();
+    void scannerTypesIntoTheHiddenField();
     void restoreStateReportsInStartupOrder();
 };
 
@@ -625,6 +626,32 @@ void TestScene::languageSwitchRetranslates()
     QCOMPARE(cycle->property("printerFunctions").value<QList<QString>>().value(6), QString("date"));
     QCOMPARE(cycle->property("printerSettings").value<QList<int>>().value(3), 3);
     QCOMPARE(cycle->property("printerExtIsActive").toBool(), true);
+}
+
+void TestScene::scannerTypesIntoTheHiddenField()
+{
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QObject *cycle = window->findChild<QObject *>("sealCycle");
+    auto *field = window->findChild<QQuickItem *>("scannerField");
+    QVERIFY(cycle && field);
+    QCOMPARE(field->opacity(), 0.0);
+    // The 3 s housekeeping gives the field the focus; the scanner types.
+    QVERIFY(QMetaObject::invokeMethod(cycle, "housekeeping"));
+    QVERIFY(field->hasActiveFocus());
+    auto type = [window](const QByteArray &text) {
+        for (char c : text)
+            QTest::keyClick(window, c);
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+    type("WF5-Meier");
+    QCOMPARE(cycle->property("loggedInUser").toString(), QString("Meier"));
+    QCOMPARE(field->property("text").toString(), QString());
+    type("LOT-4711");
+    QCOMPARE(cycle->property("currentCharge").toString(), QString("LOT-4711"));
+    QCOMPARE(cycle->property("scanPopupVisible").toBool(), true);
 }
 
 void TestScene::restoreStateReportsInStartupOrder()
