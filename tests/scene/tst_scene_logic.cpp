@@ -26,11 +26,11 @@ QtMessageHandler previousHandler = nullptr;
 
 void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        // Quick Test reports a failed compare as a warning-free message;
-        // anything else at this level is a fault of the scene.
+    // Anything at warning level is a fault of the scene (or a failed
+    // check), except the note on a missing runtime folder when run by hand.
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        && !message.startsWith(QLatin1String("QStandardPaths:")))
         ++unexpectedWarnings;
-    }
     if (previousHandler)
         previousHandler(type, context, message);
 }
