@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QSet>
 
+#include <functional>
+
 using TestSupport::Sandbox;
 
 namespace {
@@ -412,6 +414,8 @@ private slots:
     void wakingTouchReachesNothing();
     void languageSwitchRetranslates();
     void scannerTypesIntoTheHiddenField();
+    void noTextIsCut_data();
+    void noTextIsCut();
     void restoreStateReportsInStartupOrder();
 };
 
@@ -652,6 +656,79 @@ void TestScene::scannerTypesIntoTheHiddenField()
     type("LOT-4711");
     QCOMPARE(cycle->property("currentCharge").toString(), QString("LOT-4711"));
     QCOMPARE(cycle->property("scanPopupVisible").toBool(), true);
+}
+
+void TestScene::noTextIsCut_data()
+{
+    // columns: language
+    QTest::addColumn<int>("language");
+    QTest::newRow("German") << int(MyLang::GER);
+    QTest::newRow("English") << int(MyLang::ENG);
+    QTest::newRow("French") << int(MyLang::FRE);
+}
+
+void TestScene::noTextIsCut()
+{
+    // Every screen and pop-up at 480 x 272: no visible text is elided
+    // (texts shrink to fit first).
+    QFETCH(int, language);
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    window->showNormal();
+    window->resize(480, 272);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    scene.translator.updateLanguage(language);
+    QObject *cycle = window->findChild<QObject *>("sealCycle");
+    QObject *navigator = nullptr;
+    auto cutTexts = [window]() {
+        QStringList cut;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->property("truncated").toBool())
+                cut << item->property("text").toString();
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return cut;
+    };
+    auto screen = [&](const char *name) {
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<QObject *>("menuScreen"), "activate",
+                                          Q_ARG(QVariant, QVariant(QString(name)))));
+    };
+    (void)navigator;
+    // The main screen, heating, with the last cycle failed on all three.
+    QVERIFY(QMetaObject::invokeMethod(cycle, "normalTempReceived", Q_ARG(QVariant, 180)));
+    emit scene.backend.serialHexHandling.sendProcessData({false, false, false}, {100.0, 0.0});
+    cycle->setProperty("lastStatus", "ER 20");
+    QCOMPARE(cutTexts(), QStringList());
+    cycle->setProperty("errorSymbols", QVariantList{"pressure", "temperature", "time"});
+    cycle->setProperty("errorCode", "ER 1");
+    cycle->setProperty("errorPopupVisible", true);
+    QCOMPARE(cutTexts(), QStringList());
+    cycle->setProperty("errorCode", "E9");
+    cycle->setProperty("errorSymbols", QVariantList{"pressure"});
+    QCOMPARE(cutTexts(), QStringList());
+    cycle->setProperty("errorPopupVisible", false);
+    cycle->setProperty("cyclePopupVisible", true);
+    cycle->setProperty("busy", true);
+    QCOMPARE(cutTexts(), QStringList());
+    cycle->setProperty("cyclePopupVisible", false);
+    cycle->setProperty("dueTestsPopupVisible", true);
+    QCOMPARE(cutTexts(), QStringList());
+    cycle->setProperty("dueTestsPopupVisible", false);
+    // The menu's pages, the calibration and serial-number screens.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, [&] {
+        auto *b = window->findChild<QQuickItem *>("menuButton");
+        return b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
+    }());
+    QCOMPARE(cutTexts(), QStringList());
+    screen("calibration");
+    QCOMPARE(cutTexts(), QStringList());
+    screen("serial");
+    QCOMPARE(cutTexts(), QStringList());
 }
 
 void TestScene::restoreStateReportsInStartupOrder()
