@@ -455,6 +455,9 @@ void TestScene::rootDeclaresExactlyTheContract()
     QObject *badge = window->findChild<QObject *>("simulationBadge");
     QVERIFY(badge);
     QCOMPARE(badge->property("visible").toBool(), false);
+    // The terminal publishes whether its root is a sandbox.
+    scene.engine.rootContext()->setContextProperty("sandboxMode", true);
+    QCOMPARE(badge->property("visible").toBool(), true);
 }
 
 void TestScene::mainConnectsEveryWindowSignal_data()
