@@ -146,6 +146,12 @@ QtObject {
     property real lastTickAt: 0
     property Countdown leverCheckTimer: Countdown { duration: 5000; clock: cycle.clock; onElapsed: cycle.leverCheck() }
     property Countdown heatingOffTimer: Countdown { duration: 20000; clock: cycle.clock; onElapsed: cycle.switchHeatingOff() }
+    // The pop-up announcing a new set point waits for the read-back, but a
+    // controller that never answers must not lock the screen behind it.
+    property Countdown tempChangeTimeout: Countdown {
+        duration: 15000; clock: cycle.clock
+        onElapsed: cycle.tempChangePopupVisible = false
+    }
     property Timer blinkTimer: Timer {
         interval: 1000; repeat: true
         running: cycle.heatingIsActive || cycle.coolingIsActive
@@ -221,6 +227,7 @@ QtObject {
     function setTemperature(temperature, source) {
         writeSetPoint(temperature)
         tempChangePopupVisible = true
+        tempChangeTimeout.begin()
         settedTemp = temperature
         send("saveMachineSettingsSignal", [settedTime, fpsIsActive, settedTemp])
         if (source === "operator")
@@ -253,6 +260,7 @@ QtObject {
         }
         nomTempWasReaded = true
         tempChangePopupVisible = false
+        tempChangeTimeout.stop()
     }
 
     function setOffsets(d1, d2, d3, d4) {

@@ -426,6 +426,17 @@ TestCase {
         compare(bus.log.length, 0)
     }
 
+    function test_temperaturePopupDoesNotWaitForever() {
+        c.setTemperature(150, "host")
+        verify(c.tempChangePopupVisible)
+        ms += 14000
+        c.tempChangeTimeout.triggered()
+        verify(c.tempChangePopupVisible)
+        ms += 1000
+        c.tempChangeTimeout.triggered()
+        verify(!c.tempChangePopupVisible)
+    }
+
     function test_hostSetsTemperatureWithoutTrace() {
         c.setTemperature(150, "host")
         compare(bus.all("addTraceLogFromQMLSignal").length, 0)
