@@ -204,6 +204,7 @@ Item {
                 font.bold: true
             }
             TouchButton {
+                objectName: "pickerUp"
                 symbol: "up"; width: 72; height: 64
                 enabled: picker.value < picker.high
                 onClicked: picker.value += 1
@@ -212,6 +213,7 @@ Item {
         buttons: [
             TouchButton { width: 120; text: qsTr("Abbrechen") + mytrans.emptyString; onClicked: picker.visible = false },
             TouchButton {
+                objectName: "pickerApply"
                 width: 120; text: qsTr("Übernehmen") + mytrans.emptyString; tone: Style.accent
                 onClicked: { picker.visible = false; picker.accepted(picker.value) }
             }

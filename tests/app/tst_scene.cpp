@@ -411,6 +411,7 @@ private slots:
     void backendSignalsCarryTheContractNames();
     void sceneRaisesOnlyDeclaredSignals();
     void restoredSettingsReachTheController();
+    void operatorSetsTemperatureThroughTheOffset();
     void wakingTouchReachesNothing();
     void languageSwitchRetranslates();
     void scannerTypesIntoTheHiddenField();
@@ -580,6 +581,59 @@ void TestScene::restoredSettingsReachTheController()
     QCOMPARE(scene.worker.pendingRequests(Worker::Low) + scene.worker.pendingRequests(Worker::Medium)
                  + scene.worker.pendingRequests(Worker::High),
              4);
+}
+
+namespace {
+QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void tap(QQuickWindow *window, QQuickItem *item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+} // namespace
+
+void TestScene::operatorSetsTemperatureThroughTheOffset()
+{
+    // Touches on the real main screen: the set point picked goes to the
+    // controller through its band's offset and the machine settings are saved.
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
+    scene.backend.connectScene(window);
+    QObject *cycle = window->findChild<QObject *>("sealCycle");
+    emit scene.backend.saveLoadHandling.sendQV520CaliRangeValues(0, 0, 0, 6);
+    cycle->setProperty("settedTemp", 184);
+    const int queued = scene.worker.pendingRequests(Worker::Low) + scene.worker.pendingRequests(Worker::Medium)
+        + scene.worker.pendingRequests(Worker::High);
+
+    tap(window, findItem(window->contentItem(), "temperatureButton"));
+    QQuickItem *picker = findItem(window->contentItem(), "temperaturePicker");
+    QVERIFY(picker && picker->isVisible());
+    tap(window, findItem(picker, "pickerUp"));
+    tap(window, findItem(picker, "pickerApply"));
+    QCOMPARE(cycle->property("settedTemp").toInt(), 185);
+    QCOMPARE(cycle->property("lastWrittenRaw").toInt(), 191);   // band from 185: +6
+    QCOMPARE(scene.worker.pendingRequests(Worker::Low) + scene.worker.pendingRequests(Worker::Medium)
+                 + scene.worker.pendingRequests(Worker::High),
+             queued + 2);   // the write and the read-back
+    const QByteArray saved = scene.box.readFile("/home/orvo/MachineSettingsQV520.xml");
+    QVERIFY2(saved.contains("temp=\"185\""), saved.constData());
+    // The input lock keeps the set point where it is.
+    cycle->setProperty("inputLockIsActive", true);
+    tap(window, findItem(window->contentItem(), "temperatureButton"));
+    QVERIFY(!picker->isVisible());
 }
 
 void TestScene::wakingTouchReachesNothing()
