@@ -35,10 +35,12 @@ Item {
         }
         DigitEntry {
             id: digits
+            objectName: "serialDigits"
             anchors.horizontalCenter: parent.horizontalCenter
             digits: 6
         }
         TouchButton {
+            objectName: "serialAccept"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 200
             text: qsTr("Übernehmen") + mytrans.emptyString

@@ -412,6 +412,7 @@ private slots:
     void sceneRaisesOnlyDeclaredSignals();
     void restoredSettingsReachTheController();
     void operatorSetsTemperatureThroughTheOffset();
+    void serialNumberNotSetIsEnteredFirst();
     void wakingTouchReachesNothing();
     void languageSwitchRetranslates();
     void scannerTypesIntoTheHiddenField();
@@ -634,6 +635,27 @@ void TestScene::operatorSetsTemperatureThroughTheOffset()
     cycle->setProperty("inputLockIsActive", true);
     tap(window, findItem(window->contentItem(), "temperatureButton"));
     QVERIFY(!picker->isVisible());
+}
+
+void TestScene::serialNumberNotSetIsEnteredFirst()
+{
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
+    scene.backend.connectScene(window);
+    emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("", "", 0, "123456");
+    auto *entry = findItem(window->contentItem(), "serialEntryScreen");
+    QVERIFY(entry && entry->isVisible());
+    QQuickItem *digits = findItem(entry, "serialDigits");
+    QVERIFY(QMetaObject::invokeMethod(digits, "setValue", Q_ARG(QVariant, 403117)));
+    tap(window, findItem(entry, "serialAccept"));
+    QVERIFY(!entry->isVisible());
+    QVERIFY(findItem(window->contentItem(), "mainScreen")->isVisible());
+    QCOMPARE(window->findChild<QObject *>("sealCycle")->property("serialNumber").toString(), QString("403117"));
+    const QByteArray saved = scene.box.readFile("/home/orvo/ServiceSettings.xml");
+    QVERIFY2(saved.contains("serialNumber=\"403117\""), saved.constData());
 }
 
 void TestScene::wakingTouchReachesNothing()

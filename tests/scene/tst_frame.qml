@@ -2,6 +2,7 @@ import QtQuick 2.8
 import QtTest 1.2
 import MyLang 1.0
 import "qrc:/logic"
+import "qrc:/components"
 
 // The scene's frame: the way back between screens, the screen saver's
 // settings, and the language kept with the device settings.
@@ -19,6 +20,29 @@ TestCase {
     Component { id: navigatorComponent; Navigator {} }
     Component { id: standbyComponent; Standby {} }
     Component { id: languageComponent; Language {} }
+    Component { id: digitsComponent; DigitEntry {} }
+
+    function test_digitEntry() {
+        var entry = createTemporaryObject(digitsComponent, test, { digits: 6 })
+        entry.setValue(150)
+        compare(entry.values, [0, 0, 0, 1, 5, 0])
+        compare(entry.value, 150)
+        entry.step(1)                    // nothing selected: nothing changes
+        compare(entry.value, 150)
+        entry.selected = 1               // the rightmost digit
+        entry.step(-1)                   // 0 steps down to 9, no borrow
+        compare(entry.value, 159)
+        entry.step(1)
+        entry.step(1)                    // 9 steps up to 0, no carry
+        compare(entry.value, 151)
+        entry.selected = 6
+        entry.step(1)
+        compare(entry.value, 100151)
+        entry.reset()
+        compare(entry.value, 0)
+        entry.setValue(1234567)          // more digits than fit: the rightmost six
+        compare(entry.value, 234567)
+    }
 
     function test_backReturnsWhereAScreenWasOpenedFrom() {
         var nav = createTemporaryObject(navigatorComponent, test)
