@@ -311,7 +311,9 @@ QtObject {
             }
         } else {
             if (receivedNewton > 50) {
-                if (!leverCheckTimer.running && !errorPopupVisible)
+                // A failed cycle's pop-up, which stays until confirmed, does
+                // not hold the check off; a lever-switch pop-up does.
+                if (!leverCheckTimer.running && !(errorPopupVisible && errorCode === "E9"))
                     leverCheckTimer.begin()
             } else {
                 leverCheckTimer.stop()
@@ -360,6 +362,9 @@ QtObject {
     // The cycle
 
     function startCycle() {
+        // The previous cycle's pop-up must not stand over this one.
+        if (!mikroSchalterDefekt)
+            closeErrorPopup()
         measurmentCounter = 0
         measuredTemperature = 0
         measuredNewton = 0

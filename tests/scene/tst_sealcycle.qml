@@ -284,6 +284,18 @@ TestCase {
         verify(!c.errorPopupVisible)
     }
 
+    function test_failedPopupGivesWayToTheNextCycle() {
+        seal(180, 100, 30)
+        verify(c.errorPopupVisible)
+        // The lever check still watches while it shows.
+        sample(false, 180, 60)
+        verify(c.leverCheckTimer.running)
+        sample(false, 180, 0)
+        sample(true, 180, 420)
+        verify(c.cycleRunning)
+        verify(!c.errorPopupVisible)
+    }
+
     function test_leverSwitchDefectHoldsUntilRestart() {
         sample(false, 180, 60)
         verify(c.leverCheckTimer.running)
