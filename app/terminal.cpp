@@ -71,6 +71,8 @@ int run(int &argc, char **argv, const Platform &platform)
     context->setContextProperty(QStringLiteral("applicationPath"),
                                 QStringLiteral("file://") + QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     backend.publish(context);
+    // The scene shows a "SIMULATION" badge while the root is a sandbox.
+    context->setContextProperty(QStringLiteral("sandboxMode"), paths.isSandbox());
     qDebug() << "hier gehts auch nocht";
 
     engine.load(Startup::sceneUrl(paths));

@@ -1,5 +1,9 @@
 import QtQuick 2.8
 import QtQuick.Window 2.2
+import MyLang 1.0
+import "components"
+import "logic"
+import "screens"
 
 // The root window of both scenes. Its signals are connected by name to the
 // backend's slots at start-up (signal = slot name + "Signal").
@@ -206,39 +210,189 @@ Window {
     signal checkIfOEMDataAreThereSignal()
     signal saveNewOEMDataSignal(bool oemActive, string logoPath, string screenSaverPath)
 
-    width: 480
-    height: 272
+    width: Style.screenWidth
+    height: Style.screenHeight
     x: 0
     y: 0
     flags: Qt.Window | Qt.FramelessWindowHint
-    visible: true
     title: "QV520"
+    color: Style.background
 
-    MainScreen {
-        id: mainScreen
+    // Set when the terminal runs in a sandbox against the simulated sealer.
+    readonly property bool simulation: typeof sandboxMode !== "undefined" && sandboxMode === true
+
+    // The logic objects raise the window's own signals through this.
+    function send(name, args) {
+        var signalFunction = root[name]
+        if (typeof signalFunction !== "function") {
+            console.warn("The window has no signal " + name)
+            return
+        }
+        signalFunction.apply(root, args || [])
+    }
+
+    Navigator { id: navigator }
+    SealCycle {
+        id: cycle
+        objectName: "sealCycle"
+        out: root
+        mainScreenVisible: navigator.current === "main"
+        onSerialEntryRequested: { serialScreen.forced = true; navigator.open("serialEntry") }
+        onVeryFirstStartRequested: language.apply(MyLang.ENG)
+        onSealCheckRequested: console.log("Seal check requested, set time: " + settedTime)
+    }
+    Commands { id: commands; objectName: "commands"; cycle: cycle }
+    Calibration { id: calibration; objectName: "calibration"; cycle: cycle }
+    Standby { id: standby; objectName: "standby"; out: root }
+    Language { id: language; objectName: "language"; out: root }
+    BackendLink {
+        cycle: cycle
+        calibration: calibration
+        commands: commands
+        navigator: navigator
+        standby: standby
+        language: language
+    }
+
+    Rectangle {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: Style.headerHeight
+        color: Style.surface
+        Row {
+            anchors { fill: parent; leftMargin: Style.margin; rightMargin: Style.margin }
+            spacing: Style.spacing
+            FitText {
+                width: 118; height: header.height
+                text: cycle.dateTimeLabel
+                font.pixelSize: Style.normal - 1
+            }
+            StatusSymbol {
+                kind: "user"
+                width: 22; height: 22
+                tone: cycle.loggedInUser !== "N.N" ? Style.good : Style.textDim
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            FitText {
+                width: header.width - 118 - 22 - 3 * 24 - (root.simulation ? 106 + Style.spacing : 0)
+                       - 5 * Style.spacing - 2 * Style.margin
+                height: header.height
+                text: cycle.loggedInUser === "N.N" ? qsTr("Nicht angemeldet") + mytrans.emptyString : cycle.loggedInUser
+                color: cycle.loggedInUser !== "N.N" ? Style.text : Style.textDim
+            }
+            Rectangle {
+                objectName: "simulationBadge"
+                visible: root.simulation
+                width: 106; height: 24
+                radius: 12
+                color: Style.simulation
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    anchors.centerIn: parent
+                    text: "SIMULATION"
+                    color: Style.textOnLight
+                    font.family: Style.family
+                    font.pixelSize: Style.small
+                    font.bold: true
+                }
+            }
+            StatusSymbol {
+                kind: "usb"; width: 24; height: 24
+                opacity: cycle.usbIsPlugged ? 1 : 0.2
+                tone: cycle.usbIsPlugged ? Style.text : Style.textDim
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            StatusSymbol {
+                kind: "printer"; width: 24; height: 24
+                opacity: cycle.extPrinterDetected ? 1 : 0.2
+                tone: cycle.extPrinterDetected && cycle.printerExtIsActive ? Style.good : Style.textDim
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            StatusSymbol {
+                kind: "docu"; width: 24; height: 24
+                opacity: cycle.docuviaIsActive ? 1 : 0.2
+                tone: cycle.docuviaIsActive ? Style.good : Style.textDim
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    Item {
+        id: screens
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        MainScreen {
+            id: mainScreen
+            objectName: "mainScreen"
+            anchors.fill: parent
+            visible: navigator.current === "main"
+            cycle: cycle
+            commands: commands
+            navigator: navigator
+        }
+        MenuScreen {
+            objectName: "menuScreen"
+            anchors.fill: parent
+            visible: navigator.current === "menu"
+            cycle: cycle
+            navigator: navigator
+            standby: standby
+            settings: language
+        }
+        CalibrationScreen {
+            objectName: "calibrationScreen"
+            anchors.fill: parent
+            visible: navigator.current === "calibration"
+            calibration: calibration
+            navigator: navigator
+        }
+        SerialEntryScreen {
+            id: serialScreen
+            objectName: "serialEntryScreen"
+            anchors.fill: parent
+            visible: navigator.current === "serialEntry"
+            cycle: cycle
+            navigator: navigator
+        }
+    }
+
+    // Every touch keeps the screen awake, and still reaches its control.
+    MouseArea {
         anchors.fill: parent
+        z: 900
+        onPressed: { standby.activity(); mouse.accepted = false }
     }
 
-    // USB stick: looked for every 3000 ms; its signals are only logged until
-    // the screens that show them exist.
-    property bool usbStickPlugged: false
-    onUsbStickPluggedChanged: console.log("USB stick: " + (usbStickPlugged ? "plugged" : "not plugged"))
-    Timer {
-        interval: 3000
-        repeat: true
-        running: true
-        onTriggered: root.searchUSBStickSignal()
-    }
-    Connections {
-        target: typeof myUsbHandling !== "undefined" ? myUsbHandling : null
-        function onSendUsbIsPlugged() { root.usbStickPlugged = true }
-        function onSendUsbIsNotPlugged() { root.usbStickPlugged = false }
-        function onSendExportFinished() { console.log("USB export: finished") }
-        function onSendExportFailed() { console.log("USB export: failed") }
-        function onSendImportFinished() { console.log("USB import: finished") }
-        function onSendImportFailed() { console.log("USB import: failed") }
-        function onSendNoImportFilesFound() { console.log("USB import: no backup on the stick") }
+    // The sleeping screen. The touch that wakes it ends here: the press and
+    // its release both belong to this area, so nothing below is pressed.
+    Rectangle {
+        objectName: "standbyScreen"
+        anchors.fill: parent
+        z: 1000
+        visible: standby.sleeping
+        color: "black"
+        FitText {
+            anchors.centerIn: parent
+            width: parent.width - 40; height: 40
+            horizontalAlignment: Text.AlignHCenter
+            text: cycle.dateTimeLabel
+            color: Style.textDim
+            font.pixelSize: Style.title
+        }
+        MouseArea {
+            anchors.fill: parent
+            onReleased: standby.wake()
+        }
     }
 
-    Component.onCompleted: console.log("Scene: " + (externalMonitor ? "external monitor" : "built-in display"))
+    Component.onCompleted: {
+        console.log("Scene: " + (externalMonitor ? "external monitor" : "built-in display"))
+        cycle.begin()
+        // Full screen. An X server without a window manager (Xvfb) never
+        // paints a full-screen request; there the frameless window at 0,0
+        // covers the screen by its size instead.
+        if (Qt.platform.pluginName === "xcb")
+            root.show()
+        else
+            root.showFullScreen()
+    }
 }

@@ -1,25 +1,441 @@
 #include "app/backend.h"
 #include "recordingcommandrunner.h"
 #include "signalorderrecorder.h"
+#include "system/mylang.h"
+#include "system/mytranslator.h"
 #include "testsupport.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSet>
+
+#include <functional>
 
 using TestSupport::Sandbox;
+
+namespace {
+
+// The scene contract, written out as the contract states it.
+//
+// Window signals: the receiving class, the window signal with its parameter
+// types, and the slot when its name is not the window signal's name without
+// "Signal".
+struct WindowSignal {
+    const char *receiver;
+    const char *signal;
+    const char *slot;
+};
+
+const WindowSignal windowSignals[] = {
+    {"DocuviaHandling", "deleteNetworkDataSignal()", nullptr},
+    {"DocuviaHandling", "saveDocuviaToCSVSignal(QString,QString,QString,QString,QString,int,int,double,int,QString,"
+                        "QString,QString,QString,QString,QString,QString,QString,QString,int,QString,QString)", nullptr},
+    {"DocuviaHandling", "saveTracelogToCSVSignal(QString,QString,QString,QString,QString,QString,QString,QString)", nullptr},
+    {"DocuviaHandling", "saveTracelogToUSBSignal(QString,QString)", nullptr},
+    {"RS232Commands", "writeCommandSignal(QString)", nullptr},
+    {"TimeHandling", "pingNTPServerSignal(QString)", nullptr},
+    {"TimeHandling", "timeSignal(QString,QString,QString,QString,QString)", "timeSave(QString,QString,QString,QString,QString)"},
+    {"TimeHandling", "dateSignal(QString,QString,QString)", "dateValid(QString,QString,QString)"},
+    {"TimeHandling", "addMonthsToExpiryDateSignal(QString,int)", nullptr},
+    {"TimeHandling", "addDaysToExpiryDateSignal(QString,int)", nullptr},
+    {"TimeHandling", "checkIfNTPIsInstalledSignal()", nullptr},
+    {"TimeHandling", "purgeNTPSignal()", nullptr},
+    {"TimeHandling", "getNTPStateSignal()", nullptr},
+    {"TimeHandling", "enableNTPSignal()", nullptr},
+    {"TimeHandling", "disableNTPSignal()", nullptr},
+    {"TimeHandling", "setTimeZoneSignal(int)", nullptr},
+    {"TimeHandling", "writeNTPFileSignal(QString,int,int)", nullptr},
+    {"SaveLoadHandling", "loadDocuvixSettingsFromXMLSignal()", nullptr},
+    {"SaveLoadHandling", "saveDocuvixSettingsSignal(bool,bool,bool,bool,bool,bool,bool,bool,bool,bool,bool)", nullptr},
+    {"SaveLoadHandling", "loadMachineSettingsFromXMLSignal()", nullptr},
+    {"SaveLoadHandling", "saveMachineSettingsSignal(int,bool,int)", nullptr},
+    {"SaveLoadHandling", "saveSealCheckTestSettingsSignal(QString,int)", nullptr},
+    {"SaveLoadHandling", "savePeelTestSettingsSignal(QString,int)", nullptr},
+    {"SaveLoadHandling", "saveInkTestSettingsSignal(QString,int)", nullptr},
+    {"SaveLoadHandling", "savePieceCounterReachedSettingsSignal(bool,int,bool,bool)", nullptr},
+    {"SaveLoadHandling", "loadSealCheckTestSettingsFromXMLSignal()", nullptr},
+    {"SaveLoadHandling", "loadPeelTestSettingsFromXMLSignal()", nullptr},
+    {"SaveLoadHandling", "loadInkTestSettingsFromXMLSignal()", nullptr},
+    {"SaveLoadHandling", "loadPieceCounterReachedSettingsSignal()", nullptr},
+    {"SaveLoadHandling", "saveActualCountersSignal(int,int)", nullptr},
+    {"SaveLoadHandling", "loadActualCounterFromXMLSignal()", nullptr},
+    {"SaveLoadHandling", "saveTempStateSignal(QString,QString,QString,QString,QString,QString,QString,QString)", nullptr},
+    {"SaveLoadHandling", "checkIfTempStateExistsSignal()", nullptr},
+    {"SaveLoadHandling", "loadDateFormatSettingsFromXMLSignal()", nullptr},
+    {"SaveLoadHandling", "saveDateformatToXMLSignal(QString)", nullptr},
+    {"SaveLoadHandling", "loadVeryFirstTimeStateSignal()", nullptr},
+    {"SaveLoadHandling", "saveVeryFirstTimeStateSignal(bool)", nullptr},
+    {"SaveLoadHandling", "saveNTPSettingsSignal(QString,int,int,int)", nullptr},
+    {"SaveLoadHandling", "saveServerStateSignal(bool,int)", nullptr},
+    {"SaveLoadHandling", "saveTCPStringSettingsSignal(bool,bool,bool,bool,bool,bool,bool,bool,bool,bool,bool,bool,bool,"
+                         "bool,bool,bool,bool)", nullptr},
+    {"SaveLoadHandling", "saveServiceMenuSettingsSignal(QString,QString,int,QString)", nullptr},
+    {"SaveLoadHandling", "loadServiceSettingsFromXMLSignal()", nullptr},
+    {"SaveLoadHandling", "saveQV520CaliRangeValuesSignal(int,int,int,int)", nullptr},
+    {"SaveLoadHandling", "loadQV520CaliRangeValuesFromXMLSignal()", nullptr},
+    {"SaveLoadHandling", "saveExternalPrinterSettingsSignal(int,int,int,int,int,bool,QString,QString,QString,QString,"
+                         "QString,QString,QString)", nullptr},
+    {"SaveLoadHandling", "loadExternalPrinterSettingsFromXMLSignal()", nullptr},
+    {"SaveLoadHandling", "removeAllSignal()", nullptr},
+    {"SaveLoadHandling", "savePrinterExtActiveStateSignal(bool)", nullptr},
+    {"SaveLoadHandling", "saveExpiryDateSignal(QString)", nullptr},
+    {"SaveLoadHandling", "saveStandbySettingsSignal(bool,int)", nullptr},
+    {"SaveLoadHandling", "saveDeviceSettingsSignal(QString,QString,QString,QString,QString,QString,QString,QString,"
+                         "QString,bool,bool,bool,bool,bool)", nullptr},
+    {"SaveLoadHandling", "saveVoiceActiveStateSignal(bool)", nullptr},
+    {"SerialHexHandling", "readSoftwareVersionSignal()", nullptr},
+    {"SerialHexHandling", "readNormalTempSignal()", nullptr},
+    {"SerialHexHandling", "writeNormalTempSignal(int)", nullptr},
+    {"SerialHexHandling", "writeTempCalibrationSignal(int,int,int,int,int,int,int,int)", nullptr},
+    {"SerialHexHandling", "readFailureMemorySignal()", nullptr},
+    {"SerialHexHandling", "resetFailureMemorySignal()", nullptr},
+    {"VoiceHandling", "playVoiceProcessFinishedSignal()", nullptr},
+    {"VoiceHandling", "stopVoiceSignal()", nullptr},
+    {"UpdateHandling", "startCompareSoftwareSignal()", nullptr},
+    {"UpdateHandling", "startSearchForSoftwareSignal()", nullptr},
+    {"UpdateHandling", "startUpdateSoftwareSignal()", nullptr},
+    {"UsbHandling", "searchUSBStickSignal()", nullptr},
+    {"UsbHandling", "searchForOrvoServiceSignal()", nullptr},
+    {"UsbHandling", "importFilesSignal()", nullptr},
+    {"UsbHandling", "exportFilesSignal()", nullptr},
+    {"UsbHandling", "searchForKoltConfigSignal()", nullptr},
+    {"DisplayHandling", "setDisplayBrightnessSignal(int)", nullptr},
+    {"DisplayHandling", "setDisplayFramebufferEnableSignal(bool)", nullptr},
+    {"DisplayHandling", "systemRebootSignal()", nullptr},
+    {"DisplayHandling", "checkIfHDMISplashExistsSignal()", nullptr},
+    {"DisplayHandling", "displayHDMISplashSignal()", nullptr},
+    {"UserModel", "checkIfAdminIsThereSignal()", nullptr},
+    {"UserModel", "getUserDataSignal(int,QString)", nullptr},
+    {"UserModel", "removeUserAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"UserModel", "deleteAllUserEntrysSignal()", nullptr},
+    {"UserModel", "editUserAtIndexSignal(int,QString,QString,QString,QString)", "editEntryAt(int,QString,QString,QString,QString)"},
+    {"UserModel", "newUserSignal(QString,QString,QString,QString)", "addUserFromQML(QString,QString,QString,QString)"},
+    {"UserModel", "checkPasswordSignal(QString)", nullptr},
+    {"UserModel", "checkHowManyUsersAreThereSignal()", nullptr},
+    {"ExternalPrinterHandling", "checkIfExtPrinterIsAvaibleSignal()", nullptr},
+    {"ExternalPrinterHandling", "extPrintLabelSignal(bool,int,int,int,int,bool,bool,QString,QString,bool,QString,QString,"
+                                "bool,QString,QString,bool,QString,QString,bool,QString,QString,bool,QString,QString,"
+                                "bool,QString,QString)", nullptr},
+    {"ExternalPrinterHandling", "extPrintSealcheckSignal(bool,QString,QString,QString,QString,QString,QString,QString)", nullptr},
+    {"ExternalPrinterHandling", "extPrintUDILabelSignal(QString,bool,int,int,int,int,bool,bool,QString,QString,bool,"
+                                "QString,QString,bool,QString,QString,bool,QString,QString,bool,QString,QString,bool,"
+                                "QString,QString,bool,QString,QString)", nullptr},
+    {"ChargeModel", "getChargeDataSignal(int,QString)", "getData(int,QString)"},
+    {"ChargeModel", "removeChargeAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"ChargeModel", "deleteAllChargeEntrysSignal()", "deleteAllEntrys()"},
+    {"ChargeModel", "newChargeSignal(QString)", "addChargeFromQML(QString)"},
+    {"ChargeModel", "checkHowManyChargeAreThereSignal()", nullptr},
+    {"TextModel", "getTextDataSignal(int,QString)", "getData(int,QString)"},
+    {"TextModel", "removeTextAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"TextModel", "deleteAllTextEntrysSignal()", "deleteAllEntrys()"},
+    {"TextModel", "newTextSignal(QString)", "addTextFromQML(QString)"},
+    {"TextModel", "checkHowManyTexteAreThereSignal()", nullptr},
+    {"SteriModel", "getSteriDataSignal(int,QString)", "getData(int,QString)"},
+    {"SteriModel", "removeSteriAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"SteriModel", "deleteAllSteriEntrysSignal()", "deleteAllEntrys()"},
+    {"SteriModel", "newSteriSignal(QString)", "addSteriFromQML(QString)"},
+    {"SteriModel", "checkHowManySteriAreThereSignal()", nullptr},
+    {"RefModel", "getRefDataSignal(int,QString)", "getData(int,QString)"},
+    {"RefModel", "removeRefAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"RefModel", "deleteAllRefEntrysSignal()", "deleteAllEntrys()"},
+    {"RefModel", "newRefSignal(QString)", "addRefFromQML(QString)"},
+    {"RefModel", "checkHowManyRefsAreThereSignal()", nullptr},
+    {"CeModel", "getCeDataSignal(int,QString)", "getData(int,QString)"},
+    {"CeModel", "removeCeAtIndexSignal(int)", "deleteEntryAt(int)"},
+    {"CeModel", "deleteAllCeEntrysSignal()", "deleteAllEntrys()"},
+    {"CeModel", "newCeSignal(QString)", "addCeFromQML(QString)"},
+    {"CeModel", "checkHowManyCesAreThereSignal()", nullptr},
+    {"ModelTraceLog", "getTraceLogDataSignal(int,QString)", nullptr},
+    {"ModelTraceLog", "deleteAllTraceLogEntrysSignal()", nullptr},
+    {"ModelTraceLog", "addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)", nullptr},
+    {"IpHandling", "saveIpSettingsSignal(bool,QString,QString,QString)", nullptr},
+    {"IpHandling", "changeIpCmdLineSignal(QString)", nullptr},
+    {"IpHandling", "saveStaticIpStateSignal(bool)", nullptr},
+    {"IpHandling", "readIpSignal()", nullptr},
+    {"IpHandling", "saveNetworkPathSettingsSignal(bool,QString)", nullptr},
+    {"IpHandling", "saveNewCredentialsSignal(QString,QString,QString)", nullptr},
+    {"OemHandling", "checkIfOEMSplashIsThereSignal()", nullptr},
+    {"OemHandling", "resetOemSplashSignal()", nullptr},
+    {"OemHandling", "copyNewOEMSplashSignal(QString)", nullptr},
+    {"OemHandling", "checkIfOEMHDMISplashIsThereSignal()", nullptr},
+    {"OemHandling", "resetOemHDMISplashSignal()", nullptr},
+    {"OemHandling", "copyNewOEMHDMISplashSignal(QString)", nullptr},
+    {"OemHandling", "checkIfOEMDataAreThereSignal()", nullptr},
+    {"OemHandling", "saveNewOEMDataSignal(bool,QString,QString)", nullptr},
+};
+
+// Connected by main but not declared by the scene: reported, without effect.
+const WindowSignal undeclaredSignals[] = {
+    {"TimeHandling", "checkForMaintenanceSignal(int,int,int)", nullptr},
+    {"TimeHandling", "readHwClockSignal()", nullptr},
+    {"SaveLoadHandling", "saveMaintenanceSettingsSignal(int,int,int)", nullptr},
+};
+
+// Declared by the scene and connected to nothing.
+const char *const unconnectedSignals[] = {
+    "initServerSignal(int)",
+    "writeToServerSignal(QString)",
+    "loadServerSettingsFromXMLSignal()",
+    "startPinginServerSignal()",
+};
+
+// Backend signals with the parameter names the scene's handlers read.
+struct BackendSignal {
+    const char *sender;
+    const char *signature;
+    QList<QByteArray> names;
+};
+
+const QList<BackendSignal> backendSignals = {
+    {"SerialHexHandling", "sendProcessData(QList<bool>,QList<qreal>)", {"boolDataList", "qrealDataList"}},
+    {"SerialHexHandling", "sendNormalTemp(int)", {"normalTemp"}},
+    {"SerialHexHandling", "sendErrorString(QString)", {"errorString"}},
+    {"SerialHexHandling", "sendSoftwareNummer(QString)", {"number"}},
+    {"ExternalPrinterHandling", "extPrinterAvaible()", {}},
+    {"ExternalPrinterHandling", "extPrinterNotAvaible()", {}},
+    {"UserModel", "sendName(QString)", {"name"}},
+    {"UserModel", "sendPackingList(QString)", {"packingList"}},
+    {"UserModel", "sendPassword(QString)", {"password"}},
+    {"UserModel", "sendAdminRights(QString)", {"adminRights"}},
+    {"UserModel", "noEntryOnUsers()", {}},
+    {"UserModel", "passwordIsValid(bool,QString,bool,QString)", {"isValid", "username", "isAdmin", "packingList"}},
+    {"UserModel", "noAdmin()", {}},
+    {"UserModel", "adminIsThere()", {}},
+    {"UserModel", "sendUserCount(int)", {"count"}},
+    {"UserModel", "noAdminSpecial()", {}},
+    {"TextModel", "sendText(QString)", {"ptext"}},
+    {"TextModel", "noEntryOnTexte()", {}},
+    {"TextModel", "sendTexteCount(int)", {"count"}},
+    {"ChargeModel", "sendCharge(QString)", {"charge"}},
+    {"ChargeModel", "noEntryOnCharge()", {}},
+    {"ChargeModel", "sendChargeCount(int)", {"count"}},
+    {"SteriModel", "sendSteri(QString)", {"pSteri"}},
+    {"SteriModel", "noEntryOnSteris()", {}},
+    {"SteriModel", "sendSteriCount(int)", {"count"}},
+    {"CeModel", "sendCe(QString)", {"pce"}},
+    {"CeModel", "noEntryOnCes()", {}},
+    {"CeModel", "sendCeCount(int)", {"count"}},
+    {"RefModel", "sendRef(QString)", {"pref"}},
+    {"RefModel", "noEntryOnRefs()", {}},
+    {"RefModel", "sendRefCount(int)", {"count"}},
+    {"UpdateHandling", "newSoftwareAvaible(bool)", {"state"}},
+    {"UpdateHandling", "updateFinishedSignal()", {}},
+    {"UsbHandling", "sendUsbIsPlugged()", {}},
+    {"UsbHandling", "sendUsbIsNotPlugged()", {}},
+    {"UsbHandling", "sendStartOrvoService()", {}},
+    {"UsbHandling", "sendStartCustomerService()", {}},
+    {"UsbHandling", "sendStartKoltConfig()", {}},
+    {"UsbHandling", "sendExportFinished()", {}},
+    {"UsbHandling", "sendImportFinished()", {}},
+    {"UsbHandling", "sendNoImportFilesFound()", {}},
+    {"DisplayHandling", "sendHDMISpashExists(bool)", {"state"}},
+    {"SaveLoadHandling", "sendDateFormat(QString)", {"pDateFormat"}},
+    {"SaveLoadHandling", "sendLastSettedTemp(int)", {"sendLastSettedTemp"}},
+    {"SaveLoadHandling", "startSyncing()", {}},
+    {"SaveLoadHandling", "finishedSyncing()", {}},
+    {"SaveLoadHandling", "sendLoadedDeviceSettings(QList<QString>,QList<bool>)", {"stringDataList", "boolDataList"}},
+    {"SaveLoadHandling", "sendLoadedServiceSettings(QString,QString,int,QString)",
+     {"deviceTyp", "printerTyp", "printerValue", "serial"}},
+    {"SaveLoadHandling", "sendLoadedTCPStringSettings(QList<bool>)", {"dataList"}},
+    {"SaveLoadHandling", "sendLoadedMachineSettings(int,bool,int)", {"loadedsettedTime", "loadedfpsIsActive", "loadedtemp"}},
+    {"SaveLoadHandling", "noTempStateExists()", {}},
+    {"SaveLoadHandling", "tempStateExists(QList<QString>)", {"stateList"}},
+    {"SaveLoadHandling", "sendLoadedServerSettings(bool,int)", {"state", "portNumber"}},
+    {"SaveLoadHandling", "sendNTPSettings(QString,int,int,int)", {"ntpPath", "ntpTimeZone", "ntpSyncMin", "ntpSyncMax"}},
+    {"SaveLoadHandling", "sendLoadedSealCheckTestInfos(QString,int)", {"loadValue", "loadTime"}},
+    {"SaveLoadHandling", "sendLoadedPeelTestInfos(QString,int)", {"loadValue", "loadTime"}},
+    {"SaveLoadHandling", "sendLoadedInkTestInfos(QString,int)", {"loadValue", "loadTime"}},
+    {"SaveLoadHandling", "sendLoadedMaintenanceSettings(int,int,int)", {"loadYear", "loadMonth", "loadDay"}},
+    {"SaveLoadHandling", "sendLoadedPieceCounterReachedSettings(bool,int,bool,bool)",
+     {"countingIsActive", "maxCountValue", "soundIsActive", "directCountUpwardsIsActive"}},
+    {"SaveLoadHandling", "sendLoadedDocuvixSettings(QList<bool>)", {"dataList"}},
+    {"SaveLoadHandling", "sendActualCounters(int,int)", {"absolut", "actual"}},
+    {"SaveLoadHandling", "sendQV520CaliRangeValues(int,int,int,int)", {"diff1", "diff2", "diff3", "diff4"}},
+    {"SaveLoadHandling", "sendExternalPrinterSettings(QList<int>,QList<QString>,bool)",
+     {"printerSettings", "printerValues", "udiIsActive"}},
+    {"SaveLoadHandling", "sendVeryFirstTimeActiveState(bool)", {"state"}},
+    {"SaveLoadHandling", "sendPrinterExtIsActive(bool)", {"state"}},
+    {"SaveLoadHandling", "sendLoadedExpiryDate(QString)", {"loadExpdate"}},
+    {"SaveLoadHandling", "sendLoadedStandbySettings(bool,int)", {"activeState", "standbyInterval"}},
+    {"SaveLoadHandling", "sendVoiceActiveState(bool)", {"state"}},
+    {"ModelTraceLog", "sendState(QString)", {"state"}},
+    {"ModelTraceLog", "sendDateTime(QString)", {"dateTime"}},
+    {"ModelTraceLog", "sendUser(QString)", {"user"}},
+    {"ModelTraceLog", "sendEvent(QString)", {"event"}},
+    {"ModelTraceLog", "sendTemp(QString)", {"temp"}},
+    {"ModelTraceLog", "sendContactPressure(QString)", {"contactPressure"}},
+    {"ModelTraceLog", "sendSpeed(QString)", {"speed"}},
+    {"ModelTraceLog", "sendNoEntryOnTraceLogs()", {}},
+    {"MonitorHandling", "sendStartedWithInternMonitor()", {}},
+    {"MonitorHandling", "sendStartedWithExternMonitor()", {}},
+    {"MonitorHandling", "sendStateOfLanguagesFile(bool)", {"state"}},
+    {"DocuviaHandling", "sendTracelogToUSBFinished()", {}},
+    {"TimeHandling", "dateIsValid(QString,QString)", {"text", "dayName"}},
+    {"TimeHandling", "dateNotValid(QString)", {"text"}},
+    {"TimeHandling", "sendMaintenanceIsNeeded(bool)", {"state"}},
+    {"TimeHandling", "sendDaysToMaintenance(int)", {"days"}},
+    {"TimeHandling", "sendNewExpDate(QString)", {"expDate"}},
+    {"TimeHandling", "sendNtpIsNotInstalled()", {}},
+    {"TimeHandling", "sendNtpSettingsIsFinished()", {}},
+    {"TimeHandling", "sendTimeZoneUpdateIsFinished()", {}},
+    {"TimeHandling", "sendCurrentNTPInfo(bool,QString)", {"isActive", "ptimeZone"}},
+    {"TimeHandling", "sendPurgeWillStarted()", {}},
+    {"TimeHandling", "sendPurgeIsFinished()", {}},
+    {"TimeHandling", "sendPingFinished(bool)", {"state"}},
+    {"IpHandling", "sendIp(QString,QString,QString,QString)", {"ipPart1", "ipPart2", "ipPart3", "ipPart4"}},
+    {"IpHandling", "sendIpAddress(QString,QString,QString,QString)",
+     {"ipAddressPart1", "ipAddressPart2", "ipAddressPart3", "ipAddressPart4"}},
+    {"IpHandling", "sendSubnet(QString,QString,QString,QString)", {"subnetPart1", "subnetPart2", "subnetPart3", "subnetPart4"}},
+    {"IpHandling", "sendGateway(QString,QString,QString,QString)",
+     {"gatewayPart1", "gatewayPart2", "gatewayPart3", "gatewayPart4"}},
+    {"IpHandling", "firstIpFound(QString)", {"ip1"}},
+    {"IpHandling", "secondIpFound(QString)", {"ip2"}},
+    {"IpHandling", "sendStaticIpIsActive(bool)", {"state"}},
+    {"IpHandling", "sendNetworkPathState(bool,QString)", {"state", "netWorkPath"}},
+    {"IpHandling", "sendNetworkPathIsMounted(bool)", {"state"}},
+    {"ServerHandling", "newDataReceived(QString)", {"data"}},
+    {"ServerHandling", "connectionChanged(bool,QString)", {"connectedToClient", "ipFromClient"}},
+    {"OemHandling", "loadOEMData(bool,QString,QString)", {"oemActive", "loadLogoPath", "loadScreenSaverPath"}},
+    {"OemHandling", "sendOemDataIsThere(bool,QString,QString)", {"state", "loadLogoUSBPath", "loadScreenSaverUSBPath"}},
+    {"OemHandling", "sendOEMSplashIsThere(QString)", {"oemSplashPath"}},
+    {"OemHandling", "sendOEMHDMISplashIsThere(QString)", {"oemHDMISplashPath"}},
+    {"OemHandling", "sendNoOemSplashIsThere()", {}},
+    {"OemHandling", "sendNoHDMISplashIsThere()", {}},
+    {"RS232Commands", "signalCommandReceived(QString)", {"command"}},
+    {"MyTranslator", "languageChanged()", {}},
+};
+
+// Context properties, in the order main publishes them.
+const QStringList contextProperties = {
+    "mytrans", "applicationPath", "mySerialHexHandling", "myUsbHandling", "myUpdateHandling", "myDisplayHandling",
+    "myExternalPrinterHandling", "myUserModel", "mySaveLoadHandling", "myTextModel", "mySteriModel", "myRefModel",
+    "myCeModel", "myTraceLogModel", "myMonitorHandling", "myIpHandling", "myTimeHandling", "myServerHandling",
+    "myDocuviaHandling", "myOEMHandling", "myRS232Commands", "myChargeModel",
+};
+
+// Every context property of the contract is published by this build.
+const QSet<QString> notYetPublished = {};
+
+// The backend objects of this build, by class name.
+QHash<QString, QObject *> backendObjects(Backend &backend, MyTranslator &translator)
+{
+    return {
+        {"SerialHexHandling", &backend.serialHexHandling},
+        {"SaveLoadHandling", &backend.saveLoadHandling},
+        {"MyTranslator", &translator},
+        {"ExternalPrinterHandling", &backend.externalPrinterHandling},
+        {"UserModel", &backend.userModel},
+        {"TextModel", &backend.textModel},
+        {"ChargeModel", &backend.chargeModel},
+        {"SteriModel", &backend.steriModel},
+        {"CeModel", &backend.ceModel},
+        {"RefModel", &backend.refModel},
+        {"VoiceHandling", &backend.voiceHandling},
+        {"UpdateHandling", &backend.updateHandling},
+        {"UsbHandling", &backend.usbHandling},
+        {"DisplayHandling", &backend.displayHandling},
+        {"ModelTraceLog", &backend.traceLogModel},
+        {"MonitorHandling", &backend.monitorHandling},
+        {"DocuviaHandling", &backend.docuviaHandling},
+        {"TimeHandling", &backend.timeHandling},
+        {"IpHandling", &backend.ipHandling},
+        {"ServerHandling", &backend.serverHandling},
+        {"OemHandling", &backend.oemHandling},
+        {"RS232Commands", &backend.rs232Commands},
+    };
+}
+
+QByteArray slotOf(const WindowSignal &row)
+{
+    if (row.slot)
+        return row.slot;
+    QByteArray s(row.signal);
+    return s.replace("Signal(", "(");
+}
+
+// The signals the scene itself declares on its root (not those of the window
+// type and not the change signals of its properties).
+QSet<QByteArray> declaredSignals(const QObject *root)
+{
+    const QMetaObject *mo = root->metaObject();
+    QSet<QByteArray> notify;
+    for (int i = 0; i < mo->propertyCount(); ++i) {
+        if (mo->property(i).hasNotifySignal())
+            notify << mo->property(i).notifySignal().methodSignature();
+    }
+    QSet<QByteArray> result;
+    for (int i = QQuickWindow::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.methodType() == QMetaMethod::Signal && !notify.contains(m.methodSignature()))
+            result << m.methodSignature();
+    }
+    return result;
+}
+
+// A backend and the scene, set up as main does it.
+struct LoadedScene {
+    explicit LoadedScene(const QString &url)
+        : backend(Platform(box.paths(), sh))
+        , translator(QCoreApplication::instance())
+    {
+        previous = QDir::currentPath();
+        QDir::setCurrent(box.path("/home/orvo"));
+        backend.serialHexHandling.workerSerial = &worker;
+        MyLang::registerType();
+        QQmlContext *context = engine.rootContext();
+        context->setContextProperty("mytrans", &translator);
+        context->setContextProperty("applicationPath", QStringLiteral("file:///"));
+        backend.publish(context);
+        engine.load(QUrl(url));
+        window = engine.rootObjects().isEmpty() ? nullptr : engine.rootObjects().first();
+    }
+    ~LoadedScene()
+    {
+        sh.release();
+        QDir::setCurrent(previous);
+    }
+
+    Sandbox box;
+    RecordingCommandRunner sh;
+    Worker worker{box.paths()}; // never started: requests only queue up
+    Backend backend;
+    MyTranslator translator;
+    QQmlApplicationEngine engine;
+    QObject *window = nullptr;
+    QString previous;
+};
+
+} // namespace
 
 class TestScene : public QObject
 {
     Q_OBJECT
 private slots:
-    void bothRootsConnectEveryWindowSignal_data();
-    void bothRootsConnectEveryWindowSignal();
+    void rootDeclaresExactlyTheContract_data();
+    void rootDeclaresExactlyTheContract();
+    void mainConnectsEveryWindowSignal_data();
+    void mainConnectsEveryWindowSignal();
+    void backendSignalsCarryTheContractNames();
+    void sceneRaisesOnlyDeclaredSignals();
+    void restoredSettingsReachTheController();
+    void operatorSetsTemperatureThroughTheOffset();
+    void serialNumberNotSetIsEnteredFirst();
+    void wakingTouchReachesNothing();
+    void languageSwitchRetranslates();
+    void scannerTypesIntoTheHiddenField();
+    void noTextIsCut_data();
+    void noTextIsCut();
     void restoreStateReportsInStartupOrder();
     void brandingIsRestoredAfterTheTimeServiceSettings();
 };
 
-void TestScene::bothRootsConnectEveryWindowSignal_data()
+void TestScene::rootDeclaresExactlyTheContract_data()
 {
     // columns: scene file
     QTest::addColumn<QString>("url");
@@ -27,48 +443,385 @@ void TestScene::bothRootsConnectEveryWindowSignal_data()
     QTest::newRow("built-in display") << "qrc:/main2";
 }
 
-void TestScene::bothRootsConnectEveryWindowSignal()
+void TestScene::rootDeclaresExactlyTheContract()
 {
     QFETCH(QString, url);
-    Sandbox box;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(box.path("/home/orvo"));
-    RecordingCommandRunner sh;
-    Worker worker{box.paths()}; // never started: requests only queue up
-    {
-        Backend backend(Platform(box.paths(), sh));
-        backend.serialHexHandling.workerSerial = &worker;
-        QQmlApplicationEngine engine;
-        backend.publish(engine.rootContext());
-        engine.load(QUrl(url));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        QObject *window = engine.rootObjects().first();
+    LoadedScene scene(url);
+    QVERIFY(scene.window);
 
-        // The three window signals the scene does not declare are reported
-        // and stay without effect; every other one resolves.
-        TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
-        TestSupport::expectWarning(QRegularExpression("No such signal .*readHwClockSignal"));
-        TestSupport::expectWarning(QRegularExpression("No such signal .*checkForMaintenanceSignal"));
-        // 130 connections, of which those three find no signal.
-        QCOMPARE(backend.connectScene(window), 127);
+    QSet<QByteArray> expected;
+    for (const WindowSignal &row : windowSignals)
+        expected << QByteArray(row.signal);
+    for (const char *s : unconnectedSignals)
+        expected << QByteArray(s);
+    QCOMPARE(expected.size(), 131);
+    const QSet<QByteArray> declared = declaredSignals(scene.window);
+    QCOMPARE(declared - expected, QSet<QByteArray>());
+    QCOMPARE(expected - declared, QSet<QByteArray>());
+    for (const WindowSignal &row : undeclaredSignals)
+        QVERIFY2(!declared.contains(row.signal), row.signal);
 
-        // A window signal reaches its slot.
-        QVERIFY(QMetaObject::invokeMethod(window, "writeNormalTempSignal", Q_ARG(int, 130)));
-        QCOMPARE(worker.pendingRequests(Worker::Medium), 1);
-        QVERIFY(QMetaObject::invokeMethod(window, "saveMachineSettingsSignal", Q_ARG(int, 40), Q_ARG(bool, true),
-                                          Q_ARG(int, 150)));
-        QVERIFY(QFile::exists(box.path("/home/orvo/MachineSettingsQV520.xml")));
+    // Frameless, full screen (on the device the screen is 480 x 272).
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    QCOMPARE(window->geometry(), window->screen()->geometry());
+    QVERIFY(window->flags() & Qt::FramelessWindowHint);
+    QCOMPARE(window->visibility(), QWindow::FullScreen);
+    // No sandbox root was published: no simulation badge.
+    QObject *badge = window->findChild<QObject *>("simulationBadge");
+    QVERIFY(badge);
+    QCOMPARE(badge->property("visible").toBool(), false);
+    // The terminal publishes whether its root is a sandbox.
+    scene.engine.rootContext()->setContextProperty("sandboxMode", true);
+    QCOMPARE(badge->property("visible").toBool(), true);
+}
 
-        // The scene follows the controller's process data.
-        QObject *state = window->findChild<QObject *>("processState");
-        QVERIFY(state);
-        emit backend.serialHexHandling.sendProcessData({false, true, false}, {128.5, 420.0});
-        QCOMPARE(state->property("leverClosed").toBool(), true);
-        QCOMPARE(state->property("contactForce").toReal(), 420.0);
-        QCOMPARE(state->property("temperature").toReal(), 128.5);
-        sh.release();
+void TestScene::mainConnectsEveryWindowSignal_data()
+{
+    rootDeclaresExactlyTheContract_data();
+}
+
+void TestScene::mainConnectsEveryWindowSignal()
+{
+    QFETCH(QString, url);
+    LoadedScene scene(url);
+    QVERIFY(scene.window);
+    const QHash<QString, QObject *> objects = backendObjects(scene.backend, scene.translator);
+    for (const WindowSignal &row : undeclaredSignals) {
+        if (objects.contains(row.receiver))
+            TestSupport::expectWarning(QRegularExpression(QString("No such signal .*") + row.signal));
     }
-    QDir::setCurrent(previous);
+    scene.backend.connectScene(scene.window);
+
+    // Every row whose receiver is in this build is connected: disconnect()
+    // succeeds only for an existing connection.
+    int checked = 0;
+    for (const WindowSignal &row : windowSignals) {
+        QObject *receiver = objects.value(row.receiver);
+        if (!receiver)
+            continue;
+        const QByteArray slot = slotOf(row);
+        QVERIFY2(receiver->metaObject()->indexOfSlot(slot) >= 0, slot.constData());
+        QVERIFY2(QObject::disconnect(scene.window, QByteArray("2") + row.signal, receiver, QByteArray("1") + slot),
+                 row.signal);
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+    // The server signals stay unconnected.
+    for (const char *s : unconnectedSignals) {
+        for (QObject *receiver : objects)
+            QVERIFY2(!QObject::disconnect(scene.window, QByteArray("2") + s, receiver, nullptr), s);
+    }
+
+    // Context properties: every name of the contract, as far as this build has
+    // its object.
+    for (const QString &name : contextProperties) {
+        const bool published = scene.engine.rootContext()->contextProperty(name).isValid();
+        QVERIFY2(published == !notYetPublished.contains(name), qPrintable(name));
+    }
+}
+
+void TestScene::backendSignalsCarryTheContractNames()
+{
+    Sandbox box;
+    RecordingCommandRunner sh;
+    Backend backend(Platform(box.paths(), sh));
+    MyTranslator translator(QCoreApplication::instance());
+    const QHash<QString, QObject *> objects = backendObjects(backend, translator);
+    QSet<QString> seen;
+    for (const BackendSignal &row : backendSignals) {
+        QObject *object = objects.value(row.sender);
+        if (!object)
+            continue;
+        seen << row.sender;
+        const QMetaObject *mo = object->metaObject();
+        const int index = mo->indexOfSignal(QMetaObject::normalizedSignature(row.signature));
+        QVERIFY2(index >= 0, row.signature);
+        QCOMPARE(mo->method(index).parameterNames(), row.names);
+    }
+    QCOMPARE(seen.size(), objects.size());
+}
+
+void TestScene::sceneRaisesOnlyDeclaredSignals()
+{
+    // Every window signal the scene's logic raises by name is declared.
+    LoadedScene scene("qrc:/main2");
+    QVERIFY(scene.window);
+    const QSet<QByteArray> declared = declaredSignals(scene.window);
+    QSet<QByteArray> declaredNames;
+    for (const QByteArray &s : declared)
+        declaredNames << s.left(s.indexOf('('));
+    const QRegularExpression named("\"(\\w+Signal)\"");
+    int found = 0;
+    QDirIterator it(":/", {"*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        auto matches = named.globalMatch(QString::fromUtf8(f.readAll()));
+        while (matches.hasNext()) {
+            const QString name = matches.next().captured(1);
+            QVERIFY2(declaredNames.contains(name.toLatin1()), qPrintable(it.filePath() + ": " + name));
+            ++found;
+        }
+    }
+    QVERIFY(found > 30);
+}
+
+void TestScene::restoredSettingsReachTheController()
+{
+    // Stored offsets and machine settings, restored after the scene is
+    // connected: the set point goes to the controller through the offset of
+    // its band, and the settings shown are the stored ones.
+    LoadedScene scene("qrc:/main2");
+    QVERIFY(scene.window);
+    scene.box.writeFile("/home/orvo/QV520CaliRangeValues.xml",
+                        "<QV520CaliRangeValues>\n <QV520CaliRangeValue diff1=\"1\" diff2=\"2\" diff3=\"-4\" diff4=\"5\"/>\n"
+                        "</QV520CaliRangeValues>\n");
+    scene.box.writeFile("/home/orvo/MachineSettingsQV520.xml",
+                        "<MachineSettings>\n <MachineSetting settedTime=\"45\" fpsIsActive=\"0\" temp=\"170\"/>\n"
+                        "</MachineSettings>\n");
+    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
+    scene.backend.connectScene(scene.window);
+    scene.backend.restoreState();
+
+    QObject *cycle = scene.window->findChild<QObject *>("sealCycle");
+    QVERIFY(cycle);
+    QCOMPARE(cycle->property("settedTime").toInt(), 45);
+    QCOMPARE(cycle->property("settedTemp").toInt(), 170);
+    QCOMPARE(cycle->property("value3diff").toInt(), -4);
+    // 170 is in the band from 155 to 184: 170 - 4 = 166 goes to the
+    // controller (the bytes on the line: tst_scene_board), then the set
+    // point, the firmware version and the set point are read.
+    QCOMPARE(cycle->property("lastWrittenRaw").toInt(), 166);
+    QCOMPARE(scene.worker.pendingRequests(Worker::Low) + scene.worker.pendingRequests(Worker::Medium)
+                 + scene.worker.pendingRequests(Worker::High),
+             4);
+}
+
+namespace {
+QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void tap(QQuickWindow *window, QQuickItem *item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+} // namespace
+
+void TestScene::operatorSetsTemperatureThroughTheOffset()
+{
+    // Touches on the real main screen: the set point picked goes to the
+    // controller through its band's offset and the machine settings are saved.
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
+    scene.backend.connectScene(window);
+    QObject *cycle = window->findChild<QObject *>("sealCycle");
+    emit scene.backend.saveLoadHandling.sendQV520CaliRangeValues(0, 0, 0, 6);
+    cycle->setProperty("settedTemp", 184);
+    const int queued = scene.worker.pendingRequests(Worker::Low) + scene.worker.pendingRequests(Worker::Medium)
+        + scene.worker.pendingRequests(Worker::High);
+
+    tap(window, findItem(window->contentItem(), "temperatureButton"));
+    QQuickItem *picker = findItem(window->contentItem(), "temperaturePicker");
+    QVERIFY(picker && picker->isVisible());
+    tap(window, findItem(picker, "pickerUp"));
+    tap(window, findItem(picker, "pickerApply"));
+    QCOMPARE(cycle->property("settedTemp").toInt(), 185);
+    QCOMPARE(cycle->property("lastWrittenRaw").toInt(), 191);   // band from 185: +6
+    QCOMPARE(scene.worker.pendingRequests(Worker::Low) + scene.worker.pendingRequests(Worker::Medium)
+                 + scene.worker.pendingRequests(Worker::High),
+             queued + 2);   // the write and the read-back
+    const QByteArray saved = scene.box.readFile("/home/orvo/MachineSettingsQV520.xml");
+    QVERIFY2(saved.contains("temp=\"185\""), saved.constData());
+    // The input lock keeps the set point where it is.
+    cycle->setProperty("inputLockIsActive", true);
+    tap(window, findItem(window->contentItem(), "temperatureButton"));
+    QVERIFY(!picker->isVisible());
+}
+
+void TestScene::serialNumberNotSetIsEnteredFirst()
+{
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
+    scene.backend.connectScene(window);
+    emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("", "", 0, "123456");
+    auto *entry = findItem(window->contentItem(), "serialEntryScreen");
+    QVERIFY(entry && entry->isVisible());
+    QQuickItem *digits = findItem(entry, "serialDigits");
+    QVERIFY(QMetaObject::invokeMethod(digits, "setValue", Q_ARG(QVariant, 403117)));
+    tap(window, findItem(entry, "serialAccept"));
+    QVERIFY(!entry->isVisible());
+    QVERIFY(findItem(window->contentItem(), "mainScreen")->isVisible());
+    QCOMPARE(window->findChild<QObject *>("sealCycle")->property("serialNumber").toString(), QString("403117"));
+    const QByteArray saved = scene.box.readFile("/home/orvo/ServiceSettings.xml");
+    QVERIFY2(saved.contains("serialNumber=\"403117\""), saved.constData());
+}
+
+void TestScene::wakingTouchReachesNothing()
+{
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QObject *standby = window->findChild<QObject *>("standby");
+    auto *menuButton = window->findChild<QQuickItem *>("menuButton");
+    auto *menu = window->findChild<QQuickItem *>("menuScreen");
+    QVERIFY(standby && menuButton && menu);
+    const QPoint onMenuButton = menuButton->mapToScene(QPointF(menuButton->width() / 2, menuButton->height() / 2)).toPoint();
+
+    standby->setProperty("sleeping", true);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onMenuButton);
+    QCOMPARE(standby->property("sleeping").toBool(), false);
+    QCOMPARE(menu->isVisible(), false);
+    // Awake, the same touch works.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onMenuButton);
+    QCOMPARE(menu->isVisible(), true);
+}
+
+void TestScene::languageSwitchRetranslates()
+{
+    // The catalogues are compiled into the resources; every text follows a
+    // switch at once, and an unknown language shows the German source.
+    LoadedScene scene("qrc:/main2");
+    QVERIFY(scene.window);
+    auto *tile = scene.window->findChild<QObject *>("temperatureTile");
+    QVERIFY(tile);
+    QCOMPARE(tile->property("caption").toString(), QString("Temperatur"));
+    scene.translator.updateLanguage(MyLang::ENG);
+    QCOMPARE(tile->property("caption").toString(), QString("Temperature"));
+    scene.translator.updateLanguage(MyLang::FRE);
+    QCOMPARE(tile->property("caption").toString(), QString::fromUtf8("Température"));
+    scene.translator.updateLanguage(MyLang::GER);
+    QCOMPARE(tile->property("caption").toString(), QString("Temperatur"));
+    scene.translator.updateLanguage(MyLang::ENG);
+    scene.translator.updateLanguage(0);
+    QCOMPARE(tile->property("caption").toString(), QString("Temperatur"));
+
+    // The language stored with the device settings is applied when they load.
+    emit scene.backend.saveLoadHandling.sendLoadedDeviceSettings(
+        {"dd.MM.yyyy", "English", "-", "-", "", "", "", "", ""}, {false, false, false, true, false});
+    QCOMPARE(tile->property("caption").toString(), QString("Temperature"));
+    // The label layout and place functions arrive as arrays.
+    emit scene.backend.saveLoadHandling.sendExternalPrinterSettings(
+        {1, 2, 1, 3, 1}, {"charge", "user", "nothing", "nothing", "nothing", "nothing", "date"}, false);
+    QObject *cycle = scene.window->findChild<QObject *>("sealCycle");
+    QCOMPARE(cycle->property("printerFunctions").value<QList<QString>>().value(6), QString("date"));
+    QCOMPARE(cycle->property("printerSettings").value<QList<int>>().value(3), 3);
+    QCOMPARE(cycle->property("printerExtIsActive").toBool(), true);
+}
+
+void TestScene::scannerTypesIntoTheHiddenField()
+{
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QObject *cycle = window->findChild<QObject *>("sealCycle");
+    auto *field = window->findChild<QQuickItem *>("scannerField");
+    QVERIFY(cycle && field);
+    QCOMPARE(field->opacity(), 0.0);
+    // The 3 s housekeeping gives the field the focus; the scanner types.
+    QVERIFY(QMetaObject::invokeMethod(cycle, "housekeeping"));
+    QVERIFY(field->hasActiveFocus());
+    auto type = [window](const QByteArray &text) {
+        for (char c : text)
+            QTest::keyClick(window, c);
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+    type("WF5-Meier");
+    QCOMPARE(cycle->property("loggedInUser").toString(), QString("Meier"));
+    QCOMPARE(field->property("text").toString(), QString());
+    type("LOT-4711");
+    QCOMPARE(cycle->property("currentCharge").toString(), QString("LOT-4711"));
+    QCOMPARE(cycle->property("scanPopupVisible").toBool(), true);
+}
+
+void TestScene::noTextIsCut_data()
+{
+    // columns: language
+    QTest::addColumn<int>("language");
+    QTest::newRow("German") << int(MyLang::GER);
+    QTest::newRow("English") << int(MyLang::ENG);
+    QTest::newRow("French") << int(MyLang::FRE);
+}
+
+void TestScene::noTextIsCut()
+{
+    // Every screen and pop-up at 480 x 272: no visible text is elided
+    // (texts shrink to fit first).
+    QFETCH(int, language);
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    window->showNormal();
+    window->resize(480, 272);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    scene.translator.updateLanguage(language);
+    QObject *cycle = window->findChild<QObject *>("sealCycle");
+    QObject *navigator = nullptr;
+    auto cutTexts = [window]() {
+        QStringList cut;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->property("truncated").toBool())
+                cut << item->property("text").toString();
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return cut;
+    };
+    auto screen = [&](const char *name) {
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<QObject *>("menuScreen"), "activate",
+                                          Q_ARG(QVariant, QVariant(QString(name)))));
+    };
+    (void)navigator;
+    // The main screen, heating, with the last cycle failed on all three.
+    QVERIFY(QMetaObject::invokeMethod(cycle, "normalTempReceived", Q_ARG(QVariant, 180)));
+    emit scene.backend.serialHexHandling.sendProcessData({false, false, false}, {100.0, 0.0});
+    cycle->setProperty("lastStatus", "ER 20");
+    QCOMPARE(cutTexts(), QStringList());
+    cycle->setProperty("errorSymbols", QVariantList{"pressure", "temperature", "time"});
+    cycle->setProperty("errorCode", "ER 1");
+    cycle->setProperty("errorPopupVisible", true);
+    QCOMPARE(cutTexts(), QStringList());
+    cycle->setProperty("errorCode", "E9");
+    cycle->setProperty("errorSymbols", QVariantList{"pressure"});
+    QCOMPARE(cutTexts(), QStringList());
+    cycle->setProperty("errorPopupVisible", false);
+    cycle->setProperty("cyclePopupVisible", true);
+    cycle->setProperty("busy", true);
+    QCOMPARE(cutTexts(), QStringList());
+    cycle->setProperty("cyclePopupVisible", false);
+    cycle->setProperty("dueTestsPopupVisible", true);
+    QCOMPARE(cutTexts(), QStringList());
+    cycle->setProperty("dueTestsPopupVisible", false);
+    // The menu's pages, the calibration and serial-number screens.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, [&] {
+        auto *b = window->findChild<QQuickItem *>("menuButton");
+        return b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
+    }());
+    QCOMPARE(cutTexts(), QStringList());
+    screen("calibration");
+    QCOMPARE(cutTexts(), QStringList());
+    screen("serial");
+    QCOMPARE(cutTexts(), QStringList());
 }
 
 void TestScene::restoreStateReportsInStartupOrder()

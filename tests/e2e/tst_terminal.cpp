@@ -53,7 +53,13 @@ void TestTerminal::leverReachesTheSceneAndExitIsOrderly()
         "sudo xset s noblank",
     };
     QCOMPARE(sim.commandLog().mid(0, expected.size()), expected);
-    QCOMPARE(sim.requests().first(), QString("02 03 30 01 03"));
+    // The scene writes the stored set point (130 degrees) once the machine
+    // settings are restored and reads it and the firmware back; the polls
+    // of the process data follow.
+    const QStringList requests = sim.requests();
+    QCOMPARE(requests.mid(0, 4), (QStringList{"02 05 22 81 82 00 03", "02 03 22 01 03", "02 03 01 01 03",
+                                             "02 03 22 01 03"}));
+    QVERIFY(requests.mid(4).contains("02 03 30 01 03"));
 
     QCOMPARE(terminal.stop(signalNumber), 0);
     const QString log = terminal.log();

@@ -1,0 +1,105 @@
+// User-interface-thread time of one sealing cycle's finish: the real scene
+// with the real backend of this build, the cycle started and run out, then
+// the sample that reports the jaws open is timed. That one call judges the
+// cycle and, through the window signals, reaches every connected backend
+// slot (trace entry, trace file, host record, documentation record, label,
+// counters) on this thread. The settings store's disk flush is left out (a
+// runner that runs nothing), so the figure is the program's own work.
+//
+// Every backend object that Backend holds and connects takes part; with the
+// trace log in it, fill it with 100000 entries in fillTraceLog() below.
+
+#include "app/backend.h"
+#include "system/commandrunner.h"
+#include "system/mylang.h"
+#include "system/mytranslator.h"
+#include "system/platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTemporaryDir>
+
+namespace {
+
+class SilentRunner : public CommandRunner
+{
+public:
+    int run(const QString &) override { return 0; }
+    void start(QProcess &, const QString &) override {}
+    bool waitForFinished(QProcess &, int) override { return true; }
+};
+
+// Nothing to fill yet in this build: the trace log joins Backend later.
+void fillTraceLog(Backend &, int) {}
+
+struct Scene {
+    QTemporaryDir root;
+    SilentRunner runner;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<MyTranslator> translator;
+    QQmlApplicationEngine engine;
+    QObject *cycle = nullptr;
+
+    Scene()
+    {
+        for (const char *folder : {"/home/orvo/Network", "/data/media/usb0", "/dev/usb", "/tmp"})
+            QDir().mkpath(root.path() + folder);
+        QDir::setCurrent(root.path() + "/home/orvo");
+        platform = std::make_unique<Platform>(SystemPaths(root.path()), runner);
+        backend = std::make_unique<Backend>(*platform);
+        translator = std::make_unique<MyTranslator>(QCoreApplication::instance());
+        MyLang::registerType();
+        engine.rootContext()->setContextProperty("mytrans", translator.get());
+        engine.rootContext()->setContextProperty("applicationPath", QStringLiteral("file:///"));
+        backend->publish(engine.rootContext());
+        engine.load(QUrl("qrc:/main2"));
+        QObject *window = engine.rootObjects().value(0);
+        backend->connectScene(window);
+        fillTraceLog(*backend, 100000);
+        cycle = window->findChild<QObject *>("sealCycle");
+        cycle->setProperty("settedTemp", 180);
+        cycle->setProperty("nomTempWasReaded", true);
+        cycle->setProperty("usbIsPlugged", true);
+        cycle->setProperty("docuviaIsActive", true);
+        cycle->setProperty("extPrinterDetected", true);
+        cycle->setProperty("printerExtIsActive", true);
+    }
+    void sample(bool closed, qreal force)
+    {
+        emit backend->serialHexHandling.sendProcessData({false, closed, false}, {180.0, force});
+    }
+};
+
+void BM_CycleFinish(benchmark::State &state)
+{
+    static Scene scene;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.sample(true, 420);      // starts the cycle
+        scene.sample(true, 420);
+        scene.cycle->setProperty("settedTimeTemp", 0);
+        state.ResumeTiming();
+        scene.sample(false, 0);       // finishes it
+    }
+}
+BENCHMARK(BM_CycleFinish)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QLoggingCategory::setFilterRules("*.debug=false\nqml.debug=false\ndefault.debug=false");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

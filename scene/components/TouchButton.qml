@@ -1,0 +1,55 @@
+import QtQuick 2.8
+import "."
+
+// A button for gloved fingers: at least 48 x 48, a clear pressed state, a
+// label that fits, an optional symbol.
+Rectangle {
+    id: button
+
+    property string text: ""
+    property string symbol: ""
+    property color tone: Style.surfaceRaised
+    property color textColor: Style.text
+    property int pixelSize: Style.normal
+    property bool bold: false
+    signal clicked()
+
+    implicitWidth: Math.max(Style.touch, row.implicitWidth + 2 * Style.margin)
+    implicitHeight: Style.touch
+    radius: Style.radius
+    color: !enabled ? Style.surface : area.pressed ? Style.pressed : tone
+    border.color: area.pressed ? Style.text : Style.line
+    border.width: 1
+    opacity: enabled ? 1 : 0.45
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, button.width - 2 * Style.margin)
+        spacing: 4
+        StatusSymbol {
+            visible: button.symbol !== ""
+            kind: button.symbol
+            tone: button.textColor
+            width: Style.symbol; height: Style.symbol
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        FitText {
+            id: label
+            visible: button.text !== ""
+            text: button.text
+            color: button.textColor
+            font.pixelSize: button.pixelSize
+            font.bold: button.bold
+            horizontalAlignment: Text.AlignHCenter
+            height: button.height
+            width: Math.min(implicitWidth, button.width - 2 * Style.margin - (button.symbol !== "" ? Style.symbol + 4 : 0))
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,291 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>CalibrationScreen</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Punkt %1: %2 °C</source>
+        <translation>Point %1: %2 °C</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Gemessen %1 °C</source>
+        <translation>Measured %1 °C</translation>
+    </message>
+    <message>
+        <source>Eingeben</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Gemessene Temperatur, Punkt %1</source>
+        <translation>Measured temperature, point %1</translation>
+    </message>
+    <message>
+        <source>Höchstens 250 °C</source>
+        <translation>At most 250 °C</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Sollwert wird gelesen</source>
+        <translation>Reading set point</translation>
+    </message>
+    <message>
+        <source>Heizt auf %1</source>
+        <translation>Heating to %1</translation>
+    </message>
+    <message>
+        <source>Kühlt auf %1</source>
+        <translation>Cooling to %1</translation>
+    </message>
+    <message>
+        <source>Bereit, Soll %1</source>
+        <translation>Ready, set %1</translation>
+    </message>
+    <message>
+        <source>Anpressdruck</source>
+        <translation>Contact force</translation>
+    </message>
+    <message>
+        <source>Hebel zu</source>
+        <translation>Lever closed</translation>
+    </message>
+    <message>
+        <source>Hebel offen</source>
+        <translation>Lever open</translation>
+    </message>
+    <message>
+        <source>Siegelzeit</source>
+        <translation>Sealing time</translation>
+    </message>
+    <message>
+        <source>Restzeit</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>Sollzeit</source>
+        <translation>Set time</translation>
+    </message>
+    <message>
+        <source>Noch keine Siegelung</source>
+        <translation>No seal yet</translation>
+    </message>
+    <message>
+        <source>Letzte Siegelung: %1   %2   %3   %4 s</source>
+        <translation>Last seal: %1   %2   %3   %4 s</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Siegeltemperatur</source>
+        <translation>Sealing temperature</translation>
+    </message>
+    <message>
+        <source>Siegelung läuft</source>
+        <translation>Sealing</translation>
+    </message>
+    <message>
+        <source>Zeit erreicht, Hebel öffnen</source>
+        <translation>Time reached, open the lever</translation>
+    </message>
+    <message>
+        <source>Temperatur wird geändert</source>
+        <translation>Changing the temperature</translation>
+    </message>
+    <message>
+        <source>Neuer Sollwert: %1</source>
+        <translation>New set point: %1</translation>
+    </message>
+    <message>
+        <source>Stückzahl erreicht</source>
+        <translation>Piece count reached</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Angemeldet</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>Gescannt</source>
+        <translation>Scanned</translation>
+    </message>
+    <message>
+        <source>Prüfungen fällig</source>
+        <translation>Tests due</translation>
+    </message>
+    <message>
+        <source>Siegelprüfung</source>
+        <translation>Seal check</translation>
+    </message>
+    <message>
+        <source>Peeltest</source>
+        <translation>Peel test</translation>
+    </message>
+    <message>
+        <source>Tintentest</source>
+        <translation>Ink test</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hebelschalter defekt</source>
+        <translation>Lever switch defective</translation>
+    </message>
+    <message>
+        <source>Siegelzeit nicht eingehalten</source>
+        <translation>Sealing time not kept</translation>
+    </message>
+    <message>
+        <source>Anpressdruck außerhalb der Grenzen</source>
+        <translation>Contact force out of limits</translation>
+    </message>
+    <message>
+        <source>Temperatur außerhalb der Toleranz</source>
+        <translation>Temperature out of tolerance</translation>
+    </message>
+    <message>
+        <source>Hebel offen, aber Druck auf den Backen. Heizung aus.</source>
+        <translation>Lever open, but force on the jaws. Heating off.</translation>
+    </message>
+    <message>
+        <source>Anpressdruck %1, erlaubt über %2 bis unter %3</source>
+        <translation>Contact force %1, allowed above %2 to below %3</translation>
+    </message>
+    <message>
+        <source>Temperatur %1, erlaubt über %2 bis unter %3</source>
+        <translation>Temperature %1, allowed above %2 to below %3</translation>
+    </message>
+    <message>
+        <source>Backen zu lange geschlossen. Hebel öffnen.</source>
+        <translation>Jaws closed too long. Open the lever.</translation>
+    </message>
+    <message>
+        <source>Backen zu früh geöffnet.</source>
+        <translation>Jaws opened too early.</translation>
+    </message>
+    <message>
+        <source>Backen zu spät geöffnet.</source>
+        <translation>Jaws opened too late.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScreen</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Einheiten: °F, lbf</source>
+        <translation>Units: °F, lbf</translation>
+    </message>
+    <message>
+        <source>Einheiten: °C, N</source>
+        <translation>Units: °C, N</translation>
+    </message>
+    <message>
+        <source>Toleranz: ±%1 °C</source>
+        <translation>Tolerance: ±%1 °C</translation>
+    </message>
+    <message>
+        <source>Stand-by: %1 min</source>
+        <translation>Standby: %1 min</translation>
+    </message>
+    <message>
+        <source>Stand-by: aus</source>
+        <translation>Standby: off</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Temperaturtoleranz</source>
+        <translation>Temperature tolerance</translation>
+    </message>
+    <message>
+        <source>Bildschirmschoner nach</source>
+        <translation>Screen saver after</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>RootWindow</name>
+    <message>
+        <source>Nicht angemeldet</source>
+        <translation>Not logged in</translation>
+    </message>
+</context>
+<context>
+    <name>SerialEntryScreen</name>
+    <message>
+        <source>Seriennummer eingeben</source>
+        <translation>Enter the serial number</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+</TS>

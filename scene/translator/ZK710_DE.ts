@@ -1,0 +1,291 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>CalibrationScreen</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Punkt %1: %2 °C</source>
+        <translation>Punkt %1: %2 °C</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Gemessen %1 °C</source>
+        <translation>Gemessen %1 °C</translation>
+    </message>
+    <message>
+        <source>Eingeben</source>
+        <translation>Eingeben</translation>
+    </message>
+    <message>
+        <source>Gemessene Temperatur, Punkt %1</source>
+        <translation>Gemessene Temperatur, Punkt %1</translation>
+    </message>
+    <message>
+        <source>Höchstens 250 °C</source>
+        <translation>Höchstens 250 °C</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Sollwert wird gelesen</source>
+        <translation>Sollwert wird gelesen</translation>
+    </message>
+    <message>
+        <source>Heizt auf %1</source>
+        <translation>Heizt auf %1</translation>
+    </message>
+    <message>
+        <source>Kühlt auf %1</source>
+        <translation>Kühlt auf %1</translation>
+    </message>
+    <message>
+        <source>Bereit, Soll %1</source>
+        <translation>Bereit, Soll %1</translation>
+    </message>
+    <message>
+        <source>Anpressdruck</source>
+        <translation>Anpressdruck</translation>
+    </message>
+    <message>
+        <source>Hebel zu</source>
+        <translation>Hebel zu</translation>
+    </message>
+    <message>
+        <source>Hebel offen</source>
+        <translation>Hebel offen</translation>
+    </message>
+    <message>
+        <source>Siegelzeit</source>
+        <translation>Siegelzeit</translation>
+    </message>
+    <message>
+        <source>Restzeit</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Sollzeit</source>
+        <translation>Sollzeit</translation>
+    </message>
+    <message>
+        <source>Noch keine Siegelung</source>
+        <translation>Noch keine Siegelung</translation>
+    </message>
+    <message>
+        <source>Letzte Siegelung: %1   %2   %3   %4 s</source>
+        <translation>Letzte Siegelung: %1   %2   %3   %4 s</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Siegeltemperatur</source>
+        <translation>Siegeltemperatur</translation>
+    </message>
+    <message>
+        <source>Siegelung läuft</source>
+        <translation>Siegelung läuft</translation>
+    </message>
+    <message>
+        <source>Zeit erreicht, Hebel öffnen</source>
+        <translation>Zeit erreicht, Hebel öffnen</translation>
+    </message>
+    <message>
+        <source>Temperatur wird geändert</source>
+        <translation>Temperatur wird geändert</translation>
+    </message>
+    <message>
+        <source>Neuer Sollwert: %1</source>
+        <translation>Neuer Sollwert: %1</translation>
+    </message>
+    <message>
+        <source>Stückzahl erreicht</source>
+        <translation>Stückzahl erreicht</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Angemeldet</source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <source>Gescannt</source>
+        <translation>Gescannt</translation>
+    </message>
+    <message>
+        <source>Prüfungen fällig</source>
+        <translation>Prüfungen fällig</translation>
+    </message>
+    <message>
+        <source>Siegelprüfung</source>
+        <translation>Siegelprüfung</translation>
+    </message>
+    <message>
+        <source>Peeltest</source>
+        <translation>Peeltest</translation>
+    </message>
+    <message>
+        <source>Tintentest</source>
+        <translation>Tintentest</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hebelschalter defekt</source>
+        <translation>Hebelschalter defekt</translation>
+    </message>
+    <message>
+        <source>Siegelzeit nicht eingehalten</source>
+        <translation>Siegelzeit nicht eingehalten</translation>
+    </message>
+    <message>
+        <source>Anpressdruck außerhalb der Grenzen</source>
+        <translation>Anpressdruck außerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>Temperatur außerhalb der Toleranz</source>
+        <translation>Temperatur außerhalb der Toleranz</translation>
+    </message>
+    <message>
+        <source>Hebel offen, aber Druck auf den Backen. Heizung aus.</source>
+        <translation>Hebel offen, aber Druck auf den Backen. Heizung aus.</translation>
+    </message>
+    <message>
+        <source>Anpressdruck %1, erlaubt über %2 bis unter %3</source>
+        <translation>Anpressdruck %1, erlaubt über %2 bis unter %3</translation>
+    </message>
+    <message>
+        <source>Temperatur %1, erlaubt über %2 bis unter %3</source>
+        <translation>Temperatur %1, erlaubt über %2 bis unter %3</translation>
+    </message>
+    <message>
+        <source>Backen zu lange geschlossen. Hebel öffnen.</source>
+        <translation>Backen zu lange geschlossen. Hebel öffnen.</translation>
+    </message>
+    <message>
+        <source>Backen zu früh geöffnet.</source>
+        <translation>Backen zu früh geöffnet.</translation>
+    </message>
+    <message>
+        <source>Backen zu spät geöffnet.</source>
+        <translation>Backen zu spät geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScreen</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Einheiten: °F, lbf</source>
+        <translation>Einheiten: °F, lbf</translation>
+    </message>
+    <message>
+        <source>Einheiten: °C, N</source>
+        <translation>Einheiten: °C, N</translation>
+    </message>
+    <message>
+        <source>Toleranz: ±%1 °C</source>
+        <translation>Toleranz: ±%1 °C</translation>
+    </message>
+    <message>
+        <source>Stand-by: %1 min</source>
+        <translation>Stand-by: %1 min</translation>
+    </message>
+    <message>
+        <source>Stand-by: aus</source>
+        <translation>Stand-by: aus</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Temperaturtoleranz</source>
+        <translation>Temperaturtoleranz</translation>
+    </message>
+    <message>
+        <source>Bildschirmschoner nach</source>
+        <translation>Bildschirmschoner nach</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>RootWindow</name>
+    <message>
+        <source>Nicht angemeldet</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+</context>
+<context>
+    <name>SerialEntryScreen</name>
+    <message>
+        <source>Seriennummer eingeben</source>
+        <translation>Seriennummer eingeben</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,291 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
+<context>
+    <name>CalibrationScreen</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Punkt %1: %2 °C</source>
+        <translation>Point %1 : %2 °C</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Gemessen %1 °C</source>
+        <translation>Mesuré %1 °C</translation>
+    </message>
+    <message>
+        <source>Eingeben</source>
+        <translation>Saisir</translation>
+    </message>
+    <message>
+        <source>Gemessene Temperatur, Punkt %1</source>
+        <translation>Température mesurée, point %1</translation>
+    </message>
+    <message>
+        <source>Höchstens 250 °C</source>
+        <translation>Au plus 250 °C</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Sollwert wird gelesen</source>
+        <translation>Lecture de la consigne</translation>
+    </message>
+    <message>
+        <source>Heizt auf %1</source>
+        <translation>Chauffe à %1</translation>
+    </message>
+    <message>
+        <source>Kühlt auf %1</source>
+        <translation>Refroidit à %1</translation>
+    </message>
+    <message>
+        <source>Bereit, Soll %1</source>
+        <translation>Prêt, consigne %1</translation>
+    </message>
+    <message>
+        <source>Anpressdruck</source>
+        <translation>Force d'appui</translation>
+    </message>
+    <message>
+        <source>Hebel zu</source>
+        <translation>Levier fermé</translation>
+    </message>
+    <message>
+        <source>Hebel offen</source>
+        <translation>Levier ouvert</translation>
+    </message>
+    <message>
+        <source>Siegelzeit</source>
+        <translation>Temps de scellage</translation>
+    </message>
+    <message>
+        <source>Restzeit</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Sollzeit</source>
+        <translation>Temps réglé</translation>
+    </message>
+    <message>
+        <source>Noch keine Siegelung</source>
+        <translation>Aucun scellage</translation>
+    </message>
+    <message>
+        <source>Letzte Siegelung: %1   %2   %3   %4 s</source>
+        <translation>Dernier scellage : %1   %2   %3   %4 s</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Siegeltemperatur</source>
+        <translation>Température de scellage</translation>
+    </message>
+    <message>
+        <source>Siegelung läuft</source>
+        <translation>Scellage en cours</translation>
+    </message>
+    <message>
+        <source>Zeit erreicht, Hebel öffnen</source>
+        <translation>Temps atteint, ouvrir le levier</translation>
+    </message>
+    <message>
+        <source>Temperatur wird geändert</source>
+        <translation>Changement de température</translation>
+    </message>
+    <message>
+        <source>Neuer Sollwert: %1</source>
+        <translation>Nouvelle consigne : %1</translation>
+    </message>
+    <message>
+        <source>Stückzahl erreicht</source>
+        <translation>Quantité atteinte</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Angemeldet</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Gescannt</source>
+        <translation>Scanné</translation>
+    </message>
+    <message>
+        <source>Prüfungen fällig</source>
+        <translation>Tests à faire</translation>
+    </message>
+    <message>
+        <source>Siegelprüfung</source>
+        <translation>Contrôle de scellage</translation>
+    </message>
+    <message>
+        <source>Peeltest</source>
+        <translation>Test de pelage</translation>
+    </message>
+    <message>
+        <source>Tintentest</source>
+        <translation>Test d'encre</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hebelschalter defekt</source>
+        <translation>Contact du levier défectueux</translation>
+    </message>
+    <message>
+        <source>Siegelzeit nicht eingehalten</source>
+        <translation>Temps de scellage non respecté</translation>
+    </message>
+    <message>
+        <source>Anpressdruck außerhalb der Grenzen</source>
+        <translation>Force d'appui hors limites</translation>
+    </message>
+    <message>
+        <source>Temperatur außerhalb der Toleranz</source>
+        <translation>Température hors tolérance</translation>
+    </message>
+    <message>
+        <source>Hebel offen, aber Druck auf den Backen. Heizung aus.</source>
+        <translation>Levier ouvert, mais force sur les mâchoires. Chauffage coupé.</translation>
+    </message>
+    <message>
+        <source>Anpressdruck %1, erlaubt über %2 bis unter %3</source>
+        <translation>Force d'appui %1, admis de plus de %2 à moins de %3</translation>
+    </message>
+    <message>
+        <source>Temperatur %1, erlaubt über %2 bis unter %3</source>
+        <translation>Température %1, admis de plus de %2 à moins de %3</translation>
+    </message>
+    <message>
+        <source>Backen zu lange geschlossen. Hebel öffnen.</source>
+        <translation>Mâchoires fermées trop longtemps. Ouvrir le levier.</translation>
+    </message>
+    <message>
+        <source>Backen zu früh geöffnet.</source>
+        <translation>Mâchoires ouvertes trop tôt.</translation>
+    </message>
+    <message>
+        <source>Backen zu spät geöffnet.</source>
+        <translation>Mâchoires ouvertes trop tard.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScreen</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Einheiten: °F, lbf</source>
+        <translation>Unités : °F, lbf</translation>
+    </message>
+    <message>
+        <source>Einheiten: °C, N</source>
+        <translation>Unités : °C, N</translation>
+    </message>
+    <message>
+        <source>Toleranz: ±%1 °C</source>
+        <translation>Tolérance : ±%1 °C</translation>
+    </message>
+    <message>
+        <source>Stand-by: %1 min</source>
+        <translation>Veille : %1 min</translation>
+    </message>
+    <message>
+        <source>Stand-by: aus</source>
+        <translation>Veille : arrêt</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Temperaturtoleranz</source>
+        <translation>Tolérance de température</translation>
+    </message>
+    <message>
+        <source>Bildschirmschoner nach</source>
+        <translation>Économiseur d'écran après</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>RootWindow</name>
+    <message>
+        <source>Nicht angemeldet</source>
+        <translation>Non connecté</translation>
+    </message>
+</context>
+<context>
+    <name>SerialEntryScreen</name>
+    <message>
+        <source>Seriennummer eingeben</source>
+        <translation>Saisir le numéro de série</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+</TS>

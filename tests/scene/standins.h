@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Stand-ins for backend objects the scene listens to, with the signals (and
+// parameter names) the scene contract gives them. A test emits them from QML.
+class ExternalPrinterStandIn : public QObject
+{
+    Q_OBJECT
+signals:
+    void extPrinterAvaible();
+    void extPrinterNotAvaible();
+};
+
+class UsbStandIn : public QObject
+{
+    Q_OBJECT
+signals:
+    void sendUsbIsPlugged();
+    void sendUsbIsNotPlugged();
+};
+
+class RS232CommandsStandIn : public QObject
+{
+    Q_OBJECT
+signals:
+    void signalCommandReceived(QString command);
+};
+
+class TimeStandIn : public QObject
+{
+    Q_OBJECT
+signals:
+    void sendNewExpDate(QString expDate);
+};

@@ -1,0 +1,121 @@
+import QtQuick 2.8
+import QtTest 1.2
+import MyLang 1.0
+import "qrc:/logic"
+import "qrc:/components"
+
+// The scene's frame: the way back between screens, the screen saver's
+// settings, and the language kept with the device settings.
+TestCase {
+    id: test
+    name: "Frame"
+
+    Component {
+        id: recorderComponent
+        QtObject {
+            property var log: []
+            function send(name, args) { log.push([name, args]) }
+        }
+    }
+    Component { id: navigatorComponent; Navigator {} }
+    Component { id: standbyComponent; Standby {} }
+    Component { id: languageComponent; Language {} }
+    Component { id: digitsComponent; DigitEntry {} }
+
+    function test_digitEntry() {
+        var entry = createTemporaryObject(digitsComponent, test, { digits: 6 })
+        entry.setValue(150)
+        compare(entry.values, [0, 0, 0, 1, 5, 0])
+        compare(entry.value, 150)
+        entry.step(1)                    // nothing selected: nothing changes
+        compare(entry.value, 150)
+        entry.selected = 1               // the rightmost digit
+        entry.step(-1)                   // 0 steps down to 9, no borrow
+        compare(entry.value, 159)
+        entry.step(1)
+        entry.step(1)                    // 9 steps up to 0, no carry
+        compare(entry.value, 151)
+        entry.selected = 6
+        entry.step(1)
+        compare(entry.value, 100151)
+        entry.reset()
+        compare(entry.value, 0)
+        entry.setValue(1234567)          // more digits than fit: the rightmost six
+        compare(entry.value, 234567)
+    }
+
+    function test_backReturnsWhereAScreenWasOpenedFrom() {
+        var nav = createTemporaryObject(navigatorComponent, test)
+        compare(nav.current, "main")
+        nav.open("menu")
+        nav.open("calibration")
+        compare(nav.cameFrom(), "menu")
+        nav.back()
+        compare(nav.current, "menu")
+        nav.back()
+        compare(nav.current, "main")
+        nav.back()                       // nowhere further: the main screen
+        compare(nav.current, "main")
+        nav.open("serialEntry")
+        nav.open("serialEntry")          // opening the shown screen adds no step
+        nav.back()
+        compare(nav.current, "main")
+        nav.open("menu")
+        nav.open("calibration")
+        nav.home()
+        compare(nav.current, "main")
+        compare(nav.trail, [])
+    }
+
+    function test_standbySettings_data() {
+        // tag; loaded (on, ms); then the choice in minutes; what is saved
+        return [
+            { tag: "off by default", on: false, ms: 0, minutes: 10, choice: 15, saved: [true, 900000] },
+            { tag: "loaded 25 min", on: true, ms: 1500000, minutes: 25, choice: 0, saved: [false, 0] },
+            { tag: "on without interval", on: true, ms: 0, minutes: 10, choice: 45, saved: [true, 2700000] },
+        ]
+    }
+
+    function test_standbySettings(data) {
+        var bus = createTemporaryObject(recorderComponent, test)
+        var standby = createTemporaryObject(standbyComponent, test, { out: bus })
+        standby.configure(data.on, data.ms)
+        compare(standby.minutes, data.minutes)
+        compare(standby.active, data.on && data.ms > 0)
+        standby.choose(data.choice)
+        compare(bus.log, [["saveStandbySettingsSignal", data.saved]])
+    }
+
+    function test_sleepsAfterItsInterval() {
+        var standby = createTemporaryObject(standbyComponent, test)
+        standby.configure(true, 300000)
+        verify(standby.idleTimer.running)
+        compare(standby.idleTimer.interval, 300000)
+        standby.idleTimer.triggered()
+        verify(standby.sleeping)
+        verify(!standby.idleTimer.running)
+        standby.wake()
+        verify(!standby.sleeping)
+        verify(standby.idleTimer.running)
+    }
+
+    function test_languageKeptWithTheDeviceSettings() {
+        var bus = createTemporaryObject(recorderComponent, test)
+        var language = createTemporaryObject(languageComponent, test, { out: bus })
+        // Nothing loaded yet: the choice applies but has nothing to be saved with.
+        language.chooseLanguage(MyLang.FRE)
+        compare(language.current, MyLang.FRE)
+        compare(bus.log, [])
+        language.deviceSettingsLoaded(["dd.MM.yyyy", "English", "-", "-", "SI", "Aus", "5", "10", "30"],
+                                      [false, true, false, true, false])
+        compare(language.current, MyLang.ENG)
+        language.chooseLanguage(MyLang.GER)
+        compare(bus.log, [["saveDeviceSettingsSignal", ["dd.MM.yyyy", "German", "-", "-", "SI", "Aus", "5", "10", "30",
+                                                         false, true, false, true, false]]])
+        // An unknown name leaves the language as it is.
+        language.deviceSettingsLoaded(["dd.MM.yyyy", "Klingon", "-", "-", "", "", "", "", ""],
+                                      [false, false, false, false, false])
+        compare(language.current, MyLang.GER)
+        mytrans.updateLanguage(MyLang.GER)
+    }
+}
