@@ -336,7 +336,6 @@ QHash<QString, QObject *> backendObjects(Backend &backend, MyTranslator &transla
         {"SteriModel", &backend.steriModel},
         {"CeModel", &backend.ceModel},
         {"RefModel", &backend.refModel},
-        {"VoiceHandling", &backend.voiceHandling},
         {"UpdateHandling", &backend.updateHandling},
         {"UsbHandling", &backend.usbHandling},
         {"DisplayHandling", &backend.displayHandling},

@@ -1,4 +1,6 @@
 #include "app/backend.h"
+#include "system/mylang.h"
+#include "system/mytranslator.h"
 #include "hostlink/hostlinkthread.h"
 #include "recordingcommandrunner.h"
 #include "runningterminal.h"
@@ -67,7 +69,11 @@ void TestHostLink::sceneRecordReachesTheHost()
         HostLinkThread hostLink(backend.rs232Handling);
         hostLink.start();
         HostLinkThread::connect(backend.rs232Commands, backend.rs232Handling);
+        MyLang::registerType();
+        MyTranslator translator(QCoreApplication::instance());
         QQmlApplicationEngine engine;
+        engine.rootContext()->setContextProperty("mytrans", &translator);
+        engine.rootContext()->setContextProperty("applicationPath", QStringLiteral("file:///"));
         backend.publish(engine.rootContext());
         engine.load(QUrl("qrc:/main2"));
         QCOMPARE(engine.rootObjects().size(), 1);

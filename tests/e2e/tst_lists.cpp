@@ -103,13 +103,14 @@ void TestLists::listsAndTraceLogOutliveAPowerCut()
         DrivenTerminal terminal(sim);
         QVERIFY2(!terminal.waitForLine("Scene driver: ready").isEmpty(), qPrintable(terminal.log()));
         QCOMPARE(terminal.rows("myChargeModel"), QString());
+        const int syncsBefore = sim.commandLog().count("sudo sync");
         QVERIFY(terminal.send({"newUserSignal", "Anna", "12345", "1", "Deutsch"}));
         QVERIFY(terminal.send({"newChargeSignal", "Lot 4711"}));
         QVERIFY(terminal.send({"newChargeSignal", "Lot 4712"}));
         QVERIFY(terminal.send({"removeChargeAtIndexSignal", "0"}));
         QVERIFY(terminal.send({"newTextSignal", "Sterile goods"}));
         // Users and batches are flushed to the disk after each save, texts not.
-        QCOMPARE(sim.commandLog().count("sudo sync"), 4);
+        QCOMPARE(sim.commandLog().count("sudo sync") - syncsBefore, 4);
         QVERIFY(terminal.send({"addTraceLogFromQMLSignal", "OK", "01.02.2026 10:00:00", "Anna", "Add Charge", "0",
                                "0", "0"}));
         // The mains go off right after the entry was added.

@@ -98,7 +98,8 @@ void TestSystemStartup::networkAndTimeAtStartup()
     QVERIFY2(query < log.indexOf(smbCopy), qPrintable(log.join('\n')));
     QVERIFY2(log.indexOf("ifconfig") > log.indexOf(smbCopy), qPrintable(log.join('\n')));
     QCOMPARE(log.count("dpkg-query --show --showformat=${db:Status-Status}"), 1);
-    QCOMPARE(log.count("ifconfig"), 1);
+    // Read once at start-up and once more by the main screen when it is up.
+    QCOMPARE(log.count("ifconfig"), 2);
     QVERIFY(!log.contains("sudo apt purge -y ntp"));
 
     QFile smbConf(sim.path("/etc/samba/smb.conf"));
@@ -118,7 +119,7 @@ void TestSystemStartup::networkAndTimeAtStartup()
                                  QString("sudo smbpasswd -s -a orvo"), smbCopy})
         QVERIFY2(!again.contains(setUp), qPrintable(again.join('\n')));
     QCOMPARE(again.count(mount), 2);
-    QCOMPARE(again.count("ifconfig"), 1);
+    QCOMPARE(again.count("ifconfig"), 2);
     QCOMPARE(sim.commandLog().count("sudo smbpasswd -s -a orvo"), 1);
 }
 
