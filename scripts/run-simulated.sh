@@ -59,7 +59,9 @@ echo "The terminal runs in the sandbox $ROOT against the simulated sealer."
 echo "Drive the board, for example:  echo 'close 420' > $ROOT/sim/board.ctl   (see sim/README.md)"
 echo "The label printer is on at /dev/usb/LP1: each label lands in $ROOT/sim/printer as job-N.sbpl with its picture job-N.png."
 if [ "$HEADLESS" -eq 1 ]; then
-    sleep 5
+    # The first process data arrive once the start-up reads of the controller
+    # are answered, some ten seconds after the start.
+    sleep 12
     import -display "$DISPLAY" -window root "$ROOT/screenshot.png" 2>/dev/null || true
     echo "close 420" > "$ROOT/sim/board.ctl"
     sleep 2
