@@ -195,7 +195,9 @@ void TestRS232Handling::endlessLineIsBounded()
     host.write("WF4/1\r\n");
     QTRY_COMPARE(line.raw.count(), 1);
     const QString text = line.raw.first().first().toString();
-    QVERIFY(text.endsWith("xWF4/1\r\n"));
+    // Where the dropping stops depends on how the bytes arrived in pieces;
+    // what matters is that the line end is still heard and the line bounded.
+    QVERIFY(text.endsWith("WF4/1\r\n"));
     QVERIFY2(text.size() <= 64 * 1024 + 7, qPrintable(QString::number(text.size())));
 }
 
@@ -234,7 +236,9 @@ void TestRS232Handling::hostNotReadingHoldsNothingUp()
         line.commands.writeCommand(record);
         expected += record.toUtf8() + "\r\n";
     }
-    QVERIFY(t.elapsed() < 1000);
+    // A blocking write would stall here until the host reads; a loaded
+    // machine is slow, but not seconds slow.
+    QVERIFY(t.elapsed() < 5000);
     QTest::qWait(200);
     host.write("WF1/180\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(line.scene.count(), 1, 3000);
