@@ -58,7 +58,7 @@ void TestPrinting::labelsReachThePrinterByteForByte()
     sim.command("printer on LP2");
     QTRY_VERIFY(QFileInfo(sim.path("/dev/usb/LP2")).exists());
 
-    RunningTerminal terminal(sim, withSceneDriver(sim));
+    RunningTerminal terminal(sim, RunningTerminal::SceneUntouched, withSceneDriver(sim));
     QVERIFY2(terminal.waitForLog("scene-driver: listening"), qPrintable(terminal.log()));
     QVERIFY2(terminal.waitForLog("Lever closed: false"), qPrintable(terminal.log()));
 
