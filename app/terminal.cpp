@@ -3,7 +3,6 @@
 #include "app/startup.h"
 #include "app/unixsignalquitter.h"
 #include "app/backend.h"
-#include "app/sceneremote.h"
 #include "controller/controllerthread.h"
 #include "hostlink/hostlinkthread.h"
 #include "system/commandrunner.h"
@@ -84,9 +83,6 @@ int run(int &argc, char **argv, const Platform &platform)
     qDebug() << "hier auch";
     QObject *window = engine.rootObjects().first();
     backend.connectScene(window);
-    SceneRemote sceneRemote;
-    if (paths.isSandbox())
-        sceneRemote.open(paths.path(QStringLiteral("/sim/scene.ctl")), window);
     qDebug() << "Hier gehts noch";
 
     Startup::removeStickLeftovers(platform);

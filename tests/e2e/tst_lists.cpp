@@ -1,92 +1,12 @@
+#include "runningterminal.h"
 #include "simulatedsealer.h"
 #include "testsupport.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 
-#include <csignal>
-
-// The real program in a sandbox against the simulated sealer, with the scene
-// driver preloaded so the test raises window signals as the screens do.
-class DrivenTerminal
-{
-public:
-    explicit DrivenTerminal(const SimulatedSealer &sim)
-        : m_commands(sim.path("/sim/scene-driver.cmd"))
-    {
-        QFile(m_commands).remove();
-        QProcessEnvironment env = sim.environment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_QUICK_BACKEND", "software");
-        env.insert("QT_LOGGING_RULES", "qt.qpa.*=false");
-        env.insert("LD_PRELOAD", SCENE_DRIVER);
-        env.insert("SCENE_DRIVER_COMMANDS", m_commands);
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(sim.path("/home/orvo"));
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(SEALER_TERMINAL), QStringList());
-    }
-    ~DrivenTerminal()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    QString log()
-    {
-        m_output += QString::fromUtf8(process.readAll());
-        return m_output;
-    }
-    // The log's first line that starts with `prefix` (after the debug
-    // prefixes), waiting for it; empty when none came.
-    QString waitForLine(const QString &prefix, int msecs = 15000)
-    {
-        QElapsedTimer t;
-        t.start();
-        for (;;) {
-            for (const QString &line : log().split('\n').mid(m_linesSeen)) {
-                ++m_linesSeen;
-                if (line.startsWith(prefix))
-                    return line;
-            }
-            if (m_linesSeen > 0)
-                --m_linesSeen; // the last line may be incomplete
-            if (t.elapsed() > msecs || process.state() == QProcess::NotRunning)
-                return QString();
-            process.waitForReadyRead(100);
-        }
-    }
-    // Raises a window signal; returns once its slot has returned.
-    bool send(const QStringList &fields)
-    {
-        append(fields.join('\t'));
-        return waitForLine("Scene driver: sent " + fields.first()) == "Scene driver: sent " + fields.first();
-    }
-    QString rows(const QString &model)
-    {
-        append("?rows\t" + model);
-        const QString prefix = "Scene driver: rows " + model + ": ";
-        return waitForLine(prefix).mid(prefix.size());
-    }
-
-    QProcess process;
-
-private:
-    void append(const QString &line)
-    {
-        QFile f(m_commands);
-        if (f.open(QIODevice::Append))
-            f.write(line.toUtf8() + '\n');
-    }
-
-    QString m_commands;
-    QString m_output;
-    int m_linesSeen = 0;
-};
-
+// The real program in a sandbox against the simulated sealer; the scene
+// driver raises window signals as the screens do and reads the published
+// list models back.
 class TestLists : public QObject
 {
     Q_OBJECT
@@ -100,33 +20,33 @@ void TestLists::listsAndTraceLogOutliveAPowerCut()
     QVERIFY(sim.isReady());
     const QString entry = "OK,01.02.2026 10:00:00,Anna,Add Charge,0,0,0";
     {
-        DrivenTerminal terminal(sim);
-        QVERIFY2(!terminal.waitForLine("Scene driver: ready").isEmpty(), qPrintable(terminal.log()));
-        QCOMPARE(terminal.rows("myChargeModel"), QString());
+        RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+        QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
+        QCOMPARE(terminal.modelRows("myChargeModel"), QString());
         const int syncsBefore = sim.commandLog().count("sudo sync");
-        QVERIFY(terminal.send({"newUserSignal", "Anna", "12345", "1", "Deutsch"}));
-        QVERIFY(terminal.send({"newChargeSignal", "Lot 4711"}));
-        QVERIFY(terminal.send({"newChargeSignal", "Lot 4712"}));
-        QVERIFY(terminal.send({"removeChargeAtIndexSignal", "0"}));
-        QVERIFY(terminal.send({"newTextSignal", "Sterile goods"}));
+        QVERIFY(terminal.emitSignal("newUserSignal", {"Anna", "12345", "1", "Deutsch"}));
+        QVERIFY(terminal.emitSignal("newChargeSignal", {"Lot 4711"}));
+        QVERIFY(terminal.emitSignal("newChargeSignal", {"Lot 4712"}));
+        QVERIFY(terminal.emitSignal("removeChargeAtIndexSignal", {"0"}));
+        QVERIFY(terminal.emitSignal("newTextSignal", {"Sterile goods"}));
         // Users and batches are flushed to the disk after each save, texts not.
         QCOMPARE(sim.commandLog().count("sudo sync") - syncsBefore, 4);
-        QVERIFY(terminal.send({"addTraceLogFromQMLSignal", "OK", "01.02.2026 10:00:00", "Anna", "Add Charge", "0",
-                               "0", "0"}));
+        QVERIFY(terminal.emitSignal("addTraceLogFromQMLSignal", {"OK", "01.02.2026 10:00:00", "Anna", "Add Charge",
+                                                                 "0", "0", "0"}));
         // The mains go off right after the entry was added.
         ::kill(pid_t(terminal.process.processId()), SIGKILL);
         QVERIFY(terminal.process.waitForFinished(10000));
     }
     {
-        DrivenTerminal terminal(sim);
-        QVERIFY2(!terminal.waitForLine("Scene driver: ready").isEmpty(), qPrintable(terminal.log()));
-        QCOMPARE(terminal.rows("myUserModel"), QString("Anna,12345,1,Deutsch"));
-        QCOMPARE(terminal.rows("myChargeModel"), QString("Lot 4712"));
-        QCOMPARE(terminal.rows("myTextModel"), QString("Sterile goods"));
-        QCOMPARE(terminal.rows("myTraceLogModel"), entry);
-        QVERIFY(terminal.send({"addTraceLogFromQMLSignal", "NOT OK", "01.02.2026 10:05:00", "Anna", "Process",
-                               "181", "420", "2.5"}));
-        QCOMPARE(terminal.rows("myTraceLogModel"), "NOT OK,01.02.2026 10:05:00,Anna,Process,181,420,2.5 | " + entry);
+        RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+        QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
+        QCOMPARE(terminal.modelRows("myUserModel"), QString("Anna,12345,1,Deutsch"));
+        QCOMPARE(terminal.modelRows("myChargeModel"), QString("Lot 4712"));
+        QCOMPARE(terminal.modelRows("myTextModel"), QString("Sterile goods"));
+        QCOMPARE(terminal.modelRows("myTraceLogModel"), entry);
+        QVERIFY(terminal.emitSignal("addTraceLogFromQMLSignal", {"NOT OK", "01.02.2026 10:05:00", "Anna",
+                                                                 "Process", "181", "420", "2.5"}));
+        QCOMPARE(terminal.modelRows("myTraceLogModel"), "NOT OK,01.02.2026 10:05:00,Anna,Process,181,420,2.5 | " + entry);
         ::kill(pid_t(terminal.process.processId()), SIGTERM);
         QVERIFY(terminal.process.waitForFinished(15000));
         QCOMPARE(terminal.process.exitCode(), 0);

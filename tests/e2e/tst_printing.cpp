@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
 
 // The real program against the simulated sealer and its label printer: the
 // scene's window signals are raised by the scene driver plugin, as the
@@ -19,34 +20,21 @@ private slots:
 
 namespace {
 
-QProcessEnvironment withSceneDriver(const SimulatedSealer &sim)
-{
-    QProcessEnvironment env;
-    env.insert("QT_PLUGIN_PATH", SCENE_DRIVER_PLUGINS);
-    env.insert("QT_QPA_GENERIC_PLUGINS", "scenedriver:" + sim.path("/sim/scene.ctl"));
-    return env;
-}
-
-void raise(const SimulatedSealer &sim, const QByteArray &line)
-{
-    QFile pipe(sim.path("/sim/scene.ctl"));
-    QVERIFY(pipe.open(QIODevice::WriteOnly));
-    pipe.write(line + '\n');
-}
-
 QByteArray readAll(const QString &fileName)
 {
     QFile f(fileName);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Seven empty places after the given ones, as (barcode, function, value).
-QByteArray places(const QByteArray &filled, int count)
+// A label's settings followed by its seven places as (barcode, function,
+// value): the given ones, then empty ones.
+QJsonArray withPlaces(QJsonArray arguments, const QJsonArray &places)
 {
-    QByteArray p = filled;
-    for (int i = count; i < 7; ++i)
-        p += QByteArray(p.isEmpty() ? "" : ", ") + "false, \"nothing\", \"\"";
-    return p;
+    for (const QJsonValue &value : places)
+        arguments.append(value);
+    for (int i = places.size() / 3; i < 7; ++i)
+        arguments << false << "nothing" << "";
+    return arguments;
 }
 
 } // namespace
@@ -58,16 +46,17 @@ void TestPrinting::labelsReachThePrinterByteForByte()
     sim.command("printer on LP2");
     QTRY_VERIFY(QFileInfo(sim.path("/dev/usb/LP2")).exists());
 
-    RunningTerminal terminal(sim, withSceneDriver(sim));
-    QVERIFY2(terminal.waitForLog("scene-driver: listening"), qPrintable(terminal.log()));
+    RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+    QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
     QVERIFY2(terminal.waitForLog("Lever closed: false"), qPrintable(terminal.log()));
 
     // The printer switched on is found.
-    raise(sim, "checkIfExtPrinterIsAvaibleSignal []");
+    QVERIFY(terminal.emitSignal("checkIfExtPrinterIsAvaibleSignal"));
     QVERIFY2(terminal.waitForLog("External printer:  \"" + sim.path("/dev/usb/LP2") + "\""), qPrintable(terminal.log()));
 
     // The worked example: small label, place 1 the batch A7, one copy.
-    raise(sim, "extPrintLabelSignal [false, 1, 1, 1, 1, false, " + places("false, \"charge\", \"A7\"", 1) + "]");
+    QVERIFY(terminal.emitSignal("extPrintLabelSignal",
+                                withPlaces({false, 1, 1, 1, 1, false}, {false, "charge", "A7"})));
     const QString log = sim.path("/sim/printer/jobs.log");
     QTRY_VERIFY2(readAll(log).contains("job-1 "), qPrintable(terminal.log()));
     const QByteArray example =
@@ -81,10 +70,12 @@ void TestPrinting::labelsReachThePrinterByteForByte()
 
     // A UDI label right behind a seal-check printout: each arrives whole
     // and in order.
-    raise(sim, "extPrintSealcheckSignal [false, \"Sealcheck\", \"12.12.2026 10:15:00\", \"180\", \"420\", \"3.0\", "
-               "\"Anna\", \"SN4711\"]");
-    raise(sim, "extPrintUDILabelSignal [\"A123BJC5D6E71\", false, 1, 1, 1, 1, true, "
-                   + places("false, \"charge\", \"LOT42\", false, \"haltbarkeit\", \"2027-12\"", 2) + "]");
+    QVERIFY(terminal.emitSignal("extPrintSealcheckSignal", {false, "Sealcheck", "12.12.2026 10:15:00", "180", "420",
+                                                            "3.0", "Anna", "SN4711"}));
+    QVERIFY(terminal.emitSignal(
+        "extPrintUDILabelSignal",
+        withPlaces({"A123BJC5D6E71", false, 1, 1, 1, 1, true},
+                   {false, "charge", "LOT42", false, "haltbarkeit", "2027-12"})));
     QTRY_VERIFY2(readAll(log).contains("job-3 "), qPrintable(terminal.log()));
     QVERIFY(readAll(sim.path("/sim/printer/job-2.sbpl")).contains("Freigabe:"));
     QCOMPARE(readAll(sim.path("/sim/printer/job-3.sbpl")),
@@ -97,7 +88,7 @@ void TestPrinting::labelsReachThePrinterByteForByte()
     // Unplugged: the device file goes, and the program notices.
     sim.command("printer off");
     QTRY_VERIFY(!QFileInfo::exists(sim.path("/dev/usb/LP2")));
-    raise(sim, "checkIfExtPrinterIsAvaibleSignal []");
+    QVERIFY(terminal.emitSignal("checkIfExtPrinterIsAvaibleSignal"));
     QVERIFY2(terminal.waitForLog("External printer:  \"none\""), qPrintable(terminal.log()));
     QCOMPARE(terminal.stop(SIGTERM), 0);
 }

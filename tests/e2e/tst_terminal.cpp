@@ -104,7 +104,7 @@ void TestTerminal::sceneWithoutRootEndsWithMinusOne()
     qmldir.close();
     QProcessEnvironment extra;
     extra.insert("QML2_IMPORT_PATH", imports);
-    RunningTerminal terminal(sim, extra);
+    RunningTerminal terminal(sim, RunningTerminal::SceneUntouched, extra);
     QVERIFY(terminal.process.waitForFinished(20000));
     terminal.log();
     QCOMPARE(terminal.process.exitStatus(), QProcess::NormalExit);

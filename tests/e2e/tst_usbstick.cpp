@@ -20,18 +20,11 @@ QByteArray readFile(const QString &fileName)
     QFile f(fileName);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Raises a window signal as a touch on its screen would.
-void raiseWindowSignal(const SimulatedSealer &sim, const QString &name)
-{
-    QFile fifo(sim.path("/sim/scene.ctl"));
-    if (fifo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fifo.write(name.toUtf8() + '\n');
-}
 } // namespace
 
 // The real program in the sandbox, with the simulated stick plugged and
-// pulled through the simulator's control channel.
+// pulled through the simulator's control channel, and the export raised by
+// the scene driver as its button would.
 class TestUsbStick : public QObject
 {
     Q_OBJECT
@@ -54,14 +47,15 @@ void TestUsbStick::stickIsSeenAndExportCopiesTheSettings()
     QTemporaryDir stick;
     writeFile(stick.path() + "/backup/Stale.xml", "stale");
 
-    RunningTerminal terminal(sim);
+    RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+    QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
     QVERIFY2(terminal.waitForLog("Lever closed: false"), qPrintable(terminal.log()));
     QVERIFY(!terminal.log().contains("USB stick: plugged"));
 
     sim.command("stick in " + stick.path());
     QVERIFY2(terminal.waitForLog("USB stick: plugged", 10000), qPrintable(terminal.log()));
 
-    raiseWindowSignal(sim, "exportFilesSignal");
+    QVERIFY(terminal.emitSignal("exportFilesSignal"));
     QVERIFY2(terminal.waitForLog("USB export: finished"), qPrintable(terminal.log()));
     const QString backup = sim.path("/data/media/usb0/backup");
     QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
@@ -79,7 +73,7 @@ void TestUsbStick::stickIsSeenAndExportCopiesTheSettings()
     sim.command("stick out");
     QVERIFY2(terminal.waitForLog("USB stick: not plugged", 10000), qPrintable(terminal.log()));
     // Without a stick the export is refused, not reported as done.
-    raiseWindowSignal(sim, "exportFilesSignal");
+    QVERIFY(terminal.emitSignal("exportFilesSignal"));
     QVERIFY2(terminal.waitForLog("USB export: failed"), qPrintable(terminal.log()));
     QCOMPARE(terminal.log().count("USB export: finished"), 1);
     QCOMPARE(terminal.stop(SIGTERM), 0);

@@ -4,21 +4,42 @@
 //     QT_PLUGIN_PATH=<folder with generic/libscenedriver.so>
 //     QT_QPA_GENERIC_PLUGINS=scenedriver:<named pipe>
 //
-// and that raises the root window's signals as the scene's controls would.
-// Each line written to the pipe is a signal's name and its arguments as a
-// JSON array:
+// and that raises the root window's signals as the scene's controls would,
+// through the very connections the program made. It makes the pipe unless it
+// exists, and reads it once the root window is there and the program's event
+// loop runs, so lines written earlier wait in the pipe. Each line is one
+// command:
 //
-//     extPrintSealcheckSignal [true, "Sealcheck", "12.12.2026 10:15:00", ...]
+//     NAME [ARGUMENTS]    raise the root window's signal NAME; the arguments
+//                         are a JSON array converted to its parameter types
+//                         (none: no arguments)
+//     ?rows PROPERTY      report the rows of the list model the program
+//                         published as the context property PROPERTY
 //
-// It says "scene-driver: emitted NAME" (or why not) on standard error.
+// e.g. `extPrintSealcheckSignal [true, "Sealcheck", "12.12.2026 10:15:00"]`.
+// It speaks on standard error, each line starting with "scene-driver: ":
+// "listening on PIPE" when loaded, "ready" once it reads the pipe, and one
+// answer to each command, "HEAD: TEXT" with HEAD the command without its
+// arguments:
+//
+//     NAME: emitted                 once the connected slots have returned
+//     ?rows PROPERTY: ROWS          a row is the values of its roles from
+//                                   Qt::UserRole + 1 on, joined by ","; rows
+//                                   are joined by " | "
+//     HEAD: failed, REASON          nothing was done
 
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaMethod>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -31,8 +52,18 @@ namespace {
 
 void say(const QString &text)
 {
-    std::fprintf(stderr, "scene-driver: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "scene-driver: %s\n", text.toUtf8().constData());
     std::fflush(stderr);
+}
+
+// The window the scene was loaded into.
+QWindow *rootWindow()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (qmlContext(window))
+            return window;
+    }
+    return nullptr;
 }
 
 class SceneDriver : public QObject
@@ -42,14 +73,28 @@ public:
     {
         const QByteArray name = QFile::encodeName(pipe);
         ::mkfifo(name.constData(), 0666);
+        // Read and write: the pipe never reaches end-of-file when a writer
+        // closes it, and opening it never waits for one.
         m_fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (m_fd < 0) {
             say(QStringLiteral("cannot open ") + pipe);
             return;
         }
-        auto *notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this] { read(); });
         say(QStringLiteral("listening on ") + pipe);
+        // Timers run only in the event loop, so the program has finished
+        // starting when the first one finds the window.
+        auto *waitForWindow = new QTimer(this);
+        connect(waitForWindow, &QTimer::timeout, this, [this, waitForWindow] {
+            m_window = rootWindow();
+            if (!m_window)
+                return;
+            waitForWindow->stop();
+            say(QStringLiteral("ready"));
+            auto *notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, [this] { read(); });
+            read();
+        });
+        waitForWindow->start(20);
     }
     ~SceneDriver() override
     {
@@ -68,52 +113,89 @@ private:
         while ((newline = m_partial.indexOf('\n')) >= 0) {
             const QByteArray line = m_partial.left(newline).trimmed();
             m_partial.remove(0, newline + 1);
-            if (!line.isEmpty())
-                emitSignal(line);
+            if (!line.isEmpty() && m_window)
+                run(QString::fromUtf8(line));
         }
     }
 
-    void emitSignal(const QByteArray &line)
+    void run(const QString &line)
     {
-        const int blank = line.indexOf(' ');
-        const QByteArray name = blank < 0 ? line : line.left(blank);
-        const QJsonArray arguments =
-            blank < 0 ? QJsonArray() : QJsonDocument::fromJson(line.mid(blank + 1)).array();
-        for (QWindow *window : QGuiApplication::topLevelWindows()) {
-            const QMetaObject *meta = window->metaObject();
-            for (int i = 0; i < meta->methodCount(); ++i) {
-                const QMetaMethod method = meta->method(i);
-                if (method.methodType() != QMetaMethod::Signal || method.name() != name)
-                    continue;
-                if (method.parameterCount() != arguments.size()) {
-                    say(QStringLiteral("%1 takes %2 arguments, not %3")
-                            .arg(QString::fromLatin1(name))
-                            .arg(method.parameterCount())
-                            .arg(arguments.size()));
-                    return;
-                }
-                std::vector<QVariant> values;
-                std::vector<void *> argv(1 + arguments.size(), nullptr);
-                values.reserve(arguments.size());
-                for (int a = 0; a < arguments.size(); ++a) {
-                    QVariant v = arguments.at(a).toVariant();
-                    if (!v.convert(method.parameterType(a))) {
-                        say(QStringLiteral("%1: argument %2 does not fit").arg(QString::fromLatin1(name)).arg(a + 1));
-                        return;
-                    }
-                    values.push_back(v);
-                    argv[a + 1] = values.back().data();
-                }
-                QMetaObject::metacall(window, QMetaObject::InvokeMetaMethod, method.methodIndex(), argv.data());
-                say(QStringLiteral("emitted ") + QString::fromLatin1(name));
+        const int blank = line.indexOf(QLatin1Char(' '));
+        const QString word = blank < 0 ? line : line.left(blank);
+        const QString rest = blank < 0 ? QString() : line.mid(blank + 1).trimmed();
+        if (word == QLatin1String("?rows")) {
+            reportRows(rest);
+            return;
+        }
+        QJsonArray arguments;
+        if (!rest.isEmpty()) {
+            const QJsonDocument document = QJsonDocument::fromJson(rest.toUtf8());
+            if (!document.isArray()) {
+                say(word + QStringLiteral(": failed, the arguments are no JSON array"));
                 return;
             }
+            arguments = document.array();
         }
-        say(QStringLiteral("no window has the signal ") + QString::fromLatin1(name));
+        raise(word, arguments);
+    }
+
+    void raise(const QString &name, const QJsonArray &arguments)
+    {
+        const QMetaObject *meta = m_window->metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() != QMetaMethod::Signal || method.name() != name.toLatin1())
+                continue;
+            if (method.parameterCount() != arguments.size()) {
+                say(QStringLiteral("%1: failed, it takes %2 arguments, not %3")
+                        .arg(name)
+                        .arg(method.parameterCount())
+                        .arg(arguments.size()));
+                return;
+            }
+            std::vector<QVariant> values;
+            std::vector<void *> argv(1 + arguments.size(), nullptr);
+            values.reserve(arguments.size());
+            for (int a = 0; a < arguments.size(); ++a) {
+                QVariant v = arguments.at(a).toVariant();
+                if (!v.convert(method.parameterType(a))) {
+                    say(QStringLiteral("%1: failed, argument %2 does not fit").arg(name).arg(a + 1));
+                    return;
+                }
+                values.push_back(v);
+                argv[a + 1] = values.back().data();
+            }
+            // Direct, as the scene raises it: the slots have run on return.
+            QMetaObject::metacall(m_window, QMetaObject::InvokeMetaMethod, method.methodIndex(), argv.data());
+            say(name + QStringLiteral(": emitted"));
+            return;
+        }
+        say(name + QStringLiteral(": failed, the window has no such signal"));
+    }
+
+    void reportRows(const QString &property)
+    {
+        const QString head = QStringLiteral("?rows ") + property + QStringLiteral(": ");
+        auto *model = qobject_cast<QAbstractItemModel *>(
+            qmlEngine(m_window)->rootContext()->contextProperty(property).value<QObject *>());
+        if (!model) {
+            say(head + QStringLiteral("failed, no list model is published under that name"));
+            return;
+        }
+        QStringList rows;
+        const int roles = model->roleNames().size();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList values;
+            for (int role = Qt::UserRole + 1; role <= Qt::UserRole + roles; ++role)
+                values << model->data(model->index(r, 0), role).toString();
+            rows << values.join(QLatin1Char(','));
+        }
+        say(head + rows.join(QStringLiteral(" | ")));
     }
 
     int m_fd = -1;
     QByteArray m_partial;
+    QPointer<QWindow> m_window;
 };
 
 } // namespace
