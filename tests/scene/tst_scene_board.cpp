@@ -15,7 +15,7 @@ private slots:
 
 private:
     // Waits until `text` appears in the log after position `from`.
-    bool waitFor(QProcess &terminal, QString &log, const QString &text, int from = 0, int msecs = 30000);
+    bool waitFor(QProcess &terminal, QString &log, const QString &text, int from = 0, int msecs = 45000);
 };
 
 bool TestSceneBoard::waitFor(QProcess &terminal, QString &log, const QString &text, int from, int msecs)

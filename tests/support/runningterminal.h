@@ -61,7 +61,9 @@ public:
         output += QString::fromUtf8(process.readAll());
         return output;
     }
-    bool waitForLog(const QString &text, int msecs = 15000)
+    // The start-up reads of the controller alone take some ten seconds (each
+    // read waits out its silence), so a loaded machine needs a generous wait.
+    bool waitForLog(const QString &text, int msecs = 45000)
     {
         QElapsedTimer t;
         t.start();
