@@ -173,7 +173,9 @@ Item {
                 objectName: "dateTimeZone"
                 width: 206
                 symbol: "time"
-                text: setup.zoneName.replace(/_/g, " ")
+                // The place alone: "Buenos Aires", "Berlin"; the region
+                // shows in the chooser.
+                text: setup.zoneName.substring(setup.zoneName.lastIndexOf("/") + 1).replace(/_/g, " ")
                 pixelSize: Style.small
                 onClicked: screen.chooser = "regions"
             }

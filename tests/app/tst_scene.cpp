@@ -425,6 +425,7 @@ private slots:
     void restoredSettingsReachTheController();
     void operatorSetsTemperatureThroughTheOffset();
     void serialNumberNotSetIsEnteredFirst();
+    void veryFirstStartSetsTheClockThenShowsTheMainScreen();
     void wakingTouchReachesNothing();
     void languageSwitchRetranslates();
     void scannerTypesIntoTheHiddenField();
@@ -671,6 +672,50 @@ void TestScene::serialNumberNotSetIsEnteredFirst()
     QVERIFY2(saved.contains("serialNumber=\"403117\""), saved.constData());
 }
 
+void TestScene::veryFirstStartSetsTheClockThenShowsTheMainScreen()
+{
+    // The first start switches to English and opens the date and time
+    // set-up; confirming sets the clock through the real clock service and
+    // only then removes the first-start marker.
+    LoadedScene scene("qrc:/main2");
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
+    scene.backend.connectScene(window);
+    auto *tile = window->findChild<QObject *>("temperatureTile");
+    emit scene.backend.saveLoadHandling.sendVeryFirstTimeActiveState(true);
+    QCOMPARE(tile->property("caption").toString(), QString("Temperature"));
+    auto *screen = findItem(window->contentItem(), "dateTimeScreen");
+    QVERIFY(screen && screen->isVisible());
+    QVERIFY(!findItem(screen, "dateTimeBack")->isVisible());   // no way around it
+
+    QObject *setup = window->findChild<QObject *>("dateTimeSetup");
+    const QList<QPair<const char *, int>> entered = {{"year", 2023}, {"month", 2}, {"day", 29}, {"hour", 7}, {"minute", 3}};
+    for (const auto &field : entered)
+        setup->setProperty(field.first, field.second);
+    scene.sh.clear();
+    QVERIFY(QMetaObject::invokeMethod(setup, "confirm"));        // 29 February 2023 does not exist
+    QCOMPARE(scene.sh.commands(), QStringList());
+    QVERIFY(screen->isVisible());
+    QCOMPARE(findItem(screen, "dateTimeStatus")->property("text").toString(), QString("This date does not exist"));
+
+    setup->setProperty("year", 2024);
+    tap(window, findItem(screen, "dateTimeUp"));                 // the day steps from 29 to 30 February
+    QVERIFY(!findItem(screen, "dateTimeConfirm")->property("enabled").toBool());
+    tap(window, findItem(screen, "dateTimeDown"));
+    QCOMPARE(findItem(screen, "dateTimeStatus")->property("text").toString(), QString("Thursday"));
+    tap(window, findItem(screen, "dateTimeConfirm"));
+    const QStringList commands = scene.sh.commands();
+    const int dateSet = commands.indexOf("sudo date -s '2024-02-29 07:03:00'");
+    QVERIFY2(dateSet >= 0, qPrintable(commands.join('\n')));
+    QCOMPARE(commands.value(dateSet + 1), QString("sudo hwclock -w -u --noadjfile"));
+    const int markerRemoved = commands.indexOf("sudo rm " + scene.box.path("/home/orvo/veryFirst.txt"));
+    QVERIFY2(markerRemoved > dateSet, qPrintable(commands.join('\n')));
+    QVERIFY(!screen->isVisible());
+    QVERIFY(findItem(window->contentItem(), "mainScreen")->isVisible());
+}
+
 void TestScene::wakingTouchReachesNothing()
 {
     LoadedScene scene("qrc:/main2");
@@ -820,6 +865,29 @@ void TestScene::noTextIsCut()
     screen("calibration");
     QCOMPARE(cutTexts(), QStringList());
     screen("serial");
+    QCOMPARE(cutTexts(), QStringList());
+    // Date and time: opened from the menu and on the first start, with a
+    // date that does not exist, and the zone chooser's two steps.
+    QObject *setup = window->findChild<QObject *>("dateTimeSetup");
+    QObject *dateTimeScreen = window->findChild<QObject *>("dateTimeScreen");
+    screen("dateTime");
+    QVERIFY(dateTimeScreen->property("visible").toBool());
+    QCOMPARE(cutTexts(), QStringList());
+    setup->setProperty("ntpKnown", true);
+    setup->setProperty("ntpActive", true);
+    setup->setProperty("dateState", "invalid");
+    QCOMPARE(cutTexts(), QStringList());
+    setup->setProperty("firstStart", true);
+    setup->setProperty("dateState", "valid");
+    setup->setProperty("dayName", "Donnerstag");
+    setup->setProperty("zoneIndex", 59);     // America/Argentina/Catamarca
+    QCOMPARE(cutTexts(), QStringList());
+    dateTimeScreen->setProperty("chooser", "regions");
+    QCOMPARE(cutTexts(), QStringList());
+    dateTimeScreen->setProperty("region", "America");
+    dateTimeScreen->setProperty("chooser", "zones");
+    QCOMPARE(cutTexts(), QStringList());
+    dateTimeScreen->setProperty("region", "Indian");
     QCOMPARE(cutTexts(), QStringList());
 }
 
