@@ -171,26 +171,24 @@ Item {
             spacing: Style.spacing
             TouchButton {
                 objectName: "dateTimeZone"
-                width: 206
+                width: 140
                 symbol: "time"
                 // The place alone: "Buenos Aires", "Berlin"; the region
                 // shows in the chooser.
                 text: setup.zoneName.substring(setup.zoneName.lastIndexOf("/") + 1).replace(/_/g, " ")
-                pixelSize: Style.small
                 onClicked: screen.chooser = "regions"
             }
             TouchButton {
                 objectName: "dateTimeNtp"
-                width: 124
+                width: (actions.width - 140 - 2 * actions.spacing) / 2
                 enabled: setup.ntpKnown
                 text: (setup.ntpActive ? qsTr("Netzzeit: an") : qsTr("Netzzeit: aus")) + mytrans.emptyString
                 tone: setup.ntpActive ? Style.good : Style.surfaceRaised
-                pixelSize: Style.small
                 onClicked: setup.ntpActive = !setup.ntpActive
             }
             TouchButton {
                 objectName: "dateTimeConfirm"
-                width: actions.width - 206 - 124 - 2 * actions.spacing
+                width: (actions.width - 140 - 2 * actions.spacing) / 2
                 symbol: "ok"
                 text: qsTr("Übernehmen") + mytrans.emptyString
                 tone: Style.accent
