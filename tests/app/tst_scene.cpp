@@ -394,6 +394,17 @@ struct LoadedScene {
         engine.load(QUrl(url));
         window = engine.rootObjects().isEmpty() ? nullptr : engine.rootObjects().first();
     }
+    // The window shown and connected to the backend as main does it; null
+    // when it cannot be shown.
+    QQuickWindow *shownAndConnected()
+    {
+        auto *shown = qobject_cast<QQuickWindow *>(window);
+        if (!shown || !QTest::qWaitForWindowExposed(shown))
+            return nullptr;
+        TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
+        backend.connectScene(shown);
+        return shown;
+    }
     ~LoadedScene()
     {
         sh.release();
@@ -622,11 +633,8 @@ void TestScene::operatorSetsTemperatureThroughTheOffset()
     // Touches on the real main screen: the set point picked goes to the
     // controller through its band's offset and the machine settings are saved.
     LoadedScene scene("qrc:/main2");
-    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
-    scene.backend.connectScene(window);
     QObject *cycle = window->findChild<QObject *>("sealCycle");
     emit scene.backend.saveLoadHandling.sendQV520CaliRangeValues(0, 0, 0, 6);
     cycle->setProperty("settedTemp", 184);
@@ -654,11 +662,8 @@ void TestScene::operatorSetsTemperatureThroughTheOffset()
 void TestScene::serialNumberNotSetIsEnteredFirst()
 {
     LoadedScene scene("qrc:/main2");
-    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
-    scene.backend.connectScene(window);
     emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("", "", 0, "123456");
     auto *entry = findItem(window->contentItem(), "serialEntryScreen");
     QVERIFY(entry && entry->isVisible());
@@ -678,11 +683,8 @@ void TestScene::veryFirstStartSetsTheClockThenShowsTheMainScreen()
     // set-up; confirming sets the clock through the real clock service and
     // only then removes the first-start marker.
     LoadedScene scene("qrc:/main2");
-    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
-    scene.backend.connectScene(window);
     auto *tile = window->findChild<QObject *>("temperatureTile");
     emit scene.backend.saveLoadHandling.sendVeryFirstTimeActiveState(true);
     QCOMPARE(tile->property("caption").toString(), QString("Temperature"));
