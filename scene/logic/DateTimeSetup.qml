@@ -5,9 +5,8 @@ import "Zones.js" as Zones
 // the fields; every change has the clock service check the date (it also
 // names the weekday). Confirming checks once more and, only for a real
 // calendar date, sets the clock, then the zone and the network time where
-// they changed. On the very first start, confirming also ends the first-start
-// sequence and shows the main screen; otherwise it returns to where the
-// screen was opened from.
+// they changed, and returns to where the screen was opened from. On the very
+// first start, confirming also ends the first-start sequence.
 QtObject {
     id: setup
 
@@ -148,11 +147,11 @@ QtObject {
         if (firstStart) {
             firstStart = false
             send("saveVeryFirstTimeStateSignal", [false])
-            if (navigator)
-                navigator.home()
-        } else if (navigator) {
-            navigator.back()
         }
+        // Back to where the set-up was opened from: the main screen, or on a
+        // first start a serial-number entry that is still owed.
+        if (navigator)
+            navigator.back()
     }
 
     // The stored time-service settings (zone by table index).

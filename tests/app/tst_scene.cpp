@@ -436,7 +436,7 @@ private slots:
     void restoredSettingsReachTheController();
     void operatorSetsTemperatureThroughTheOffset();
     void serialNumberNotSetIsEnteredFirst();
-    void veryFirstStartSetsTheClockThenShowsTheMainScreen();
+    void veryFirstStartSetsTheClockBeforeAnythingElse();
     void wakingTouchReachesNothing();
     void languageSwitchRetranslates();
     void scannerTypesIntoTheHiddenField();
@@ -677,15 +677,17 @@ void TestScene::serialNumberNotSetIsEnteredFirst()
     QVERIFY2(saved.contains("serialNumber=\"403117\""), saved.constData());
 }
 
-void TestScene::veryFirstStartSetsTheClockThenShowsTheMainScreen()
+void TestScene::veryFirstStartSetsTheClockBeforeAnythingElse()
 {
     // The first start switches to English and opens the date and time
     // set-up; confirming sets the clock through the real clock service and
-    // only then removes the first-start marker.
+    // only then removes the first-start marker. A fresh device has no serial
+    // number yet: its entry (asked for earlier at start-up) comes next.
     LoadedScene scene("qrc:/main2");
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
     auto *tile = window->findChild<QObject *>("temperatureTile");
+    emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("", "", 0, "000000");
     emit scene.backend.saveLoadHandling.sendVeryFirstTimeActiveState(true);
     QCOMPARE(tile->property("caption").toString(), QString("Temperature"));
     auto *screen = findItem(window->contentItem(), "dateTimeScreen");
@@ -715,7 +717,7 @@ void TestScene::veryFirstStartSetsTheClockThenShowsTheMainScreen()
     const int markerRemoved = commands.indexOf("sudo rm " + scene.box.path("/home/orvo/veryFirst.txt"));
     QVERIFY2(markerRemoved > dateSet, qPrintable(commands.join('\n')));
     QVERIFY(!screen->isVisible());
-    QVERIFY(findItem(window->contentItem(), "mainScreen")->isVisible());
+    QVERIFY(findItem(window->contentItem(), "serialEntryScreen")->isVisible());
 }
 
 void TestScene::wakingTouchReachesNothing()

@@ -49,9 +49,9 @@ TestCase {
     }
 
     function test_confirm_data() {
-        // tag; opened on the first start or from the menu; the date and time
-        // entered; the window signals raised by confirming, in order; the
-        // screen shown afterwards
+        // tag; opened on the first start or from the menu (or over the
+        // forced serial-number entry); the date and time entered; the window
+        // signals raised by confirming, in order; the screen shown afterwards
         return [
             { tag: "leap day from the menu", first: false, date: [2024, 2, 29, 13, 5],
               signals: [["dateSignal", ["2024", "02", "29"]],
@@ -65,6 +65,11 @@ TestCase {
                         ["timeSignal", ["2027", "01", "31", "23", "59"]],
                         ["saveVeryFirstTimeStateSignal", [false]]],
               screen: "main", trail: [] },
+            { tag: "first start over the serial entry", first: true, over: "serialEntry", date: [2027, 1, 31, 23, 59],
+              signals: [["dateSignal", ["2027", "01", "31"]],
+                        ["timeSignal", ["2027", "01", "31", "23", "59"]],
+                        ["saveVeryFirstTimeStateSignal", [false]]],
+              screen: "serialEntry", trail: ["main"] },
             { tag: "first start, 31 April", first: true, date: [2027, 4, 31, 8, 0],
               signals: [["dateSignal", ["2027", "04", "31"]]],
               screen: "dateTime", trail: ["main"] },
@@ -72,8 +77,7 @@ TestCase {
     }
 
     function test_confirm(data) {
-        if (!data.first)
-            s.navigator.open("menu")
+        s.navigator.open(data.over || (data.first ? "main" : "menu"))
         s.setup.open(data.first)
         s.setup.year = data.date[0]
         s.setup.month = data.date[1]
