@@ -97,8 +97,9 @@ Window {
 
     // Clock, NTP and time zones
     signal pingNTPServerSignal(string serverPath)
-    signal timeSignal(string hour, string minute, string second, string amPm, string format)
-    signal dateSignal(string day, string month, string year)
+    // The clock service takes the parts of a date from the largest down.
+    signal timeSignal(string year, string month, string day, string hour, string minute)
+    signal dateSignal(string year, string month, string day)
     signal addMonthsToExpiryDateSignal(string date, int months)
     signal addDaysToExpiryDateSignal(string date, int days)
     signal checkIfNTPIsInstalledSignal()
@@ -238,13 +239,14 @@ Window {
         out: root
         mainScreenVisible: navigator.current === "main"
         onSerialEntryRequested: { serialScreen.forced = true; navigator.open("serialEntry") }
-        onVeryFirstStartRequested: language.apply(MyLang.ENG)
+        onVeryFirstStartRequested: { language.apply(MyLang.ENG); dateTime.open(true) }
         onSealCheckRequested: console.log("Seal check requested, set time: " + settedTime)
     }
     Commands { id: commands; objectName: "commands"; cycle: cycle }
     Calibration { id: calibration; objectName: "calibration"; cycle: cycle }
     Standby { id: standby; objectName: "standby"; out: root }
     Language { id: language; objectName: "language"; out: root }
+    DateTimeSetup { id: dateTime; objectName: "dateTimeSetup"; out: root; navigator: navigator }
     BackendLink {
         cycle: cycle
         calibration: calibration
@@ -252,6 +254,7 @@ Window {
         navigator: navigator
         standby: standby
         language: language
+        dateTime: dateTime
     }
 
     Rectangle {
@@ -337,6 +340,7 @@ Window {
             navigator: navigator
             standby: standby
             settings: language
+            dateTime: dateTime
         }
         CalibrationScreen {
             objectName: "calibrationScreen"
@@ -352,6 +356,12 @@ Window {
             visible: navigator.current === "serialEntry"
             cycle: cycle
             navigator: navigator
+        }
+        DateTimeScreen {
+            objectName: "dateTimeScreen"
+            anchors.fill: parent
+            visible: navigator.current === "dateTime"
+            setup: dateTime
         }
     }
 

@@ -1,13 +1,17 @@
 #!/bin/sh
-# Runs the terminal against the simulated sealer under Xvfb and takes the
-# main screen's screenshots (idle, heating, cycle running, good, failed, E9)
-# in German and English into this folder.
-#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER]   (default 221)
+# Runs the terminal against the simulated sealer under Xvfb and takes
+# screenshots in German and English into this folder: the main screen's
+# (idle, heating, cycle running, good, failed, E9) and the date and time
+# set-up's (opened from the menu, a date that does not exist, the zone
+# chooser; touched with xdotool).
+#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|all]
+#   (default 221 all)
 set -eu
 cd "$(dirname "$0")/../.."
 REPO=$PWD
 OUT=$REPO/docs/screenshots
 N=${1:-221}
+SERIES=${2:-all}
 export DISPLAY=":$N"
 export XDG_RUNTIME_DIR="$REPO/build/xdg-runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -40,6 +44,7 @@ shoot() {   # language name
             i=$((i + 1)); [ $i -lt 300 ] || break
             sleep 0.1
         done
+        SCENE_WINDOW=$(xdotool search --onlyvisible --class '^QV520$' 2>/dev/null | head -n 1 || true)
     }
     stop_terminal() {
         kill $APP 2>/dev/null || true
@@ -47,8 +52,17 @@ shoot() {   # language name
         cat "$ROOT/terminal.log" >> "/tmp/sealer-shots-$LANG_NAME.log"
     }
     snap() { sleep "$2"; import -display "$DISPLAY" -window root "$OUT/$1-$LANG_NAME.png"; }
+    # Under X the virtual keyboard opens a window of its own over the scene
+    # at the first touch (black without a compositor); it is hidden again.
+    touch_at() {
+        xdotool mousemove "$1" "$2" click 1; sleep 0.3
+        for w in $(xdotool search --onlyvisible --class '^QV520$'); do
+            [ "$w" = "$SCENE_WINDOW" ] || xdotool windowunmap "$w"
+        done
+    }
     : > "/tmp/sealer-shots-$LANG_NAME.log"
 
+    if [ "$SERIES" != "datetime" ]; then
     start_terminal
     ctl "temp 60"
     snap heating 2
@@ -71,6 +85,39 @@ shoot() {   # language name
     ctl "force 80"
     snap e9 6.5
     stop_terminal
+    fi
+
+    if [ "$SERIES" != "main" ]; then
+    # Date and time, from the menu's service page, at the positions of the
+    # 480 x 272 layout. The time service's status as a system would give it.
+    mkdir -p "$ROOT/sim/answers"
+    printf '               Local time: Sat 2026-12-12 09:05:00 CET\n           Universal time: Sat 2026-12-12 08:05:00 UTC\n                Time zone: Europe/Berlin (CET, +0100)\n System clock synchronized: yes\n          Network time on: yes\n' > "$ROOT/sim/answers/timedatectl.out"
+    printf '<NTPSettings>\n <NTPSetting serverpath="ptbtime1.example" timeZone="320" syncMin="16" syncMax="32"/>\n</NTPSettings>\n' > "$ROOT/home/orvo/NTPSettings.xml"
+    ctl "temp 130"
+    start_terminal
+    touch_at 446 232    # menu
+    touch_at 446 66     # next page: service
+    touch_at 120 210    # date and time
+    snap datetime 0.3
+    touch_at 100 140    # month
+    for i in 1 2 3 4 5 6 7 8 9 10; do touch_at 444 140; done   # down to February
+    touch_at 34 140     # day
+    for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18; do touch_at 390 140; done   # to 30 February
+    snap datetime-invalid 0.3
+    touch_at 108 228    # time zone
+    snap datetime-regions 0.3
+    touch_at 62 228     # Europe
+    snap datetime-zones 0.3
+    stop_terminal
+    if [ "$LANG_NAME" = "English" ]; then
+        # The very first start: English, and no way back from the set-up.
+        : > "$ROOT/home/orvo/veryFirst.txt"
+        start_terminal
+        snap datetime-first-start 0.5
+        stop_terminal
+    fi
+    fi
+
     kill $SIM 2>/dev/null || true
     wait $SIM 2>/dev/null || true
     rm -rf "$ROOT"

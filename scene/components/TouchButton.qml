@@ -12,6 +12,9 @@ Rectangle {
     property color textColor: Style.text
     property int pixelSize: Style.normal
     property bool bold: false
+    // Held down, the button repeats: once on the press, then every 120 ms
+    // after half a second (for stepping a value a long way).
+    property bool autoRepeat: false
     signal clicked()
 
     implicitWidth: Math.max(Style.touch, row.implicitWidth + 2 * Style.margin)
@@ -50,6 +53,14 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: button.clicked()
+        onClicked: if (!button.autoRepeat) button.clicked()
+        onPressed: if (button.autoRepeat) { button.clicked(); repeater.interval = 500; repeater.start() }
+        onReleased: repeater.stop()
+        onCanceled: repeater.stop()
+    }
+    Timer {
+        id: repeater
+        repeat: true
+        onTriggered: { interval = 120; button.clicked() }
     }
 }

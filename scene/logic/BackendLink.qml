@@ -13,6 +13,7 @@ Item {
     property var navigator: null
     property var standby: null
     property var language: null
+    property var dateTime: null
 
     readonly property string screen: navigator ? navigator.current : "main"
 
@@ -69,6 +70,10 @@ Item {
             link.cycle.refreshDateTime()
             if (link.language)
                 link.language.deviceSettingsLoaded(stringDataList, boolDataList)
+        }
+        function onSendNTPSettings(ntpPath, ntpTimeZone, ntpSyncMin, ntpSyncMax) {
+            if (link.dateTime)
+                link.dateTime.ntpSettingsLoaded(ntpPath, ntpTimeZone, ntpSyncMin, ntpSyncMax)
         }
         function onSendVeryFirstTimeActiveState(state) {
             link.cycle.veryFirstTime(state)
@@ -137,5 +142,19 @@ Item {
         target: typeof myTimeHandling !== "undefined" ? myTimeHandling : null
         ignoreUnknownSignals: true
         function onSendNewExpDate(expDate) { link.cycle.expiryDateReceived(expDate) }
+        // The set-up takes only the answers to its own questions.
+        function onDateIsValid(text, dayName) {
+            if (link.dateTime)
+                link.dateTime.dateAnswered(true, dayName)
+        }
+        function onDateNotValid(text) {
+            if (link.dateTime)
+                link.dateTime.dateAnswered(false, "")
+        }
+        function onSendCurrentNTPInfo(isActive, ptimeZone) {
+            if (link.dateTime)
+                link.dateTime.ntpInfo(isActive)
+        }
+        function onSendTimeZoneUpdateIsFinished() { console.log("Time zone set") }
     }
 }

@@ -11,6 +11,7 @@ Item {
     property var navigator
     property var standby
     property var settings
+    property var dateTime
 
     readonly property var pages: [
         { title: qsTr("Einstellungen") + mytrans.emptyString, entries: [
@@ -22,7 +23,8 @@ Item {
             { key: "language", text: qsTr("Sprache") + mytrans.emptyString, symbol: "user" } ] },
         { title: qsTr("Service") + mytrans.emptyString, entries: [
             { key: "calibration", text: qsTr("Kalibrierung") + mytrans.emptyString, symbol: "temperature" },
-            { key: "serial", text: qsTr("Seriennummer") + mytrans.emptyString, symbol: "docu" } ] }
+            { key: "serial", text: qsTr("Seriennummer") + mytrans.emptyString, symbol: "docu" },
+            { key: "dateTime", text: qsTr("Datum und Uhrzeit") + mytrans.emptyString, symbol: "time" } ] }
     ]
     readonly property var page: pages[Math.max(0, Math.min(navigator.menuPage, pages.length - 1))]
 
@@ -34,6 +36,7 @@ Item {
         case "language": languagePopup.visible = true; break
         case "calibration": navigator.open("calibration"); break
         case "serial": navigator.open("serialEntry"); break
+        case "dateTime": dateTime.open(false); break
         }
     }
 

@@ -41,6 +41,125 @@
     </message>
 </context>
 <context>
+    <name>DateTimeScreen</name>
+    <message>
+        <source>Montag</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Afrika</source>
+        <translation>Africa</translation>
+    </message>
+    <message>
+        <source>Amerika</source>
+        <translation>America</translation>
+    </message>
+    <message>
+        <source>Antarktis</source>
+        <translation>Antarctica</translation>
+    </message>
+    <message>
+        <source>Arktis</source>
+        <translation>Arctic</translation>
+    </message>
+    <message>
+        <source>Asien</source>
+        <translation>Asia</translation>
+    </message>
+    <message>
+        <source>Atlantik</source>
+        <translation>Atlantic</translation>
+    </message>
+    <message>
+        <source>Australien</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Europa</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>Indischer Ozean</source>
+        <translation>Indian Ocean</translation>
+    </message>
+    <message>
+        <source>Pazifik</source>
+        <translation>Pacific</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit einstellen</source>
+        <translation>Set the date and time</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Dieses Datum gibt es nicht</source>
+        <translation>This date does not exist</translation>
+    </message>
+    <message>
+        <source>Netzzeit: an</source>
+        <translation>Network time: on</translation>
+    </message>
+    <message>
+        <source>Netzzeit: aus</source>
+        <translation>Network time: off</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zeitzone: %1</source>
+        <translation>Time zone: %1</translation>
+    </message>
+    <message>
+        <source>Zeitzone: Region wählen</source>
+        <translation>Time zone: choose the region</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>Temperatur</source>
@@ -268,6 +387,10 @@
     <message>
         <source>aus</source>
         <translation>off</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation>Date and time</translation>
     </message>
 </context>
 <context>

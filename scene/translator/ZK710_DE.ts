@@ -41,6 +41,125 @@
     </message>
 </context>
 <context>
+    <name>DateTimeScreen</name>
+    <message>
+        <source>Montag</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Afrika</source>
+        <translation>Afrika</translation>
+    </message>
+    <message>
+        <source>Amerika</source>
+        <translation>Amerika</translation>
+    </message>
+    <message>
+        <source>Antarktis</source>
+        <translation>Antarktis</translation>
+    </message>
+    <message>
+        <source>Arktis</source>
+        <translation>Arktis</translation>
+    </message>
+    <message>
+        <source>Asien</source>
+        <translation>Asien</translation>
+    </message>
+    <message>
+        <source>Atlantik</source>
+        <translation>Atlantik</translation>
+    </message>
+    <message>
+        <source>Australien</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>Europa</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Indischer Ozean</source>
+        <translation>Indischer Ozean</translation>
+    </message>
+    <message>
+        <source>Pazifik</source>
+        <translation>Pazifik</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit einstellen</source>
+        <translation>Datum und Uhrzeit einstellen</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Dieses Datum gibt es nicht</source>
+        <translation>Dieses Datum gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Netzzeit: an</source>
+        <translation>Netzzeit: an</translation>
+    </message>
+    <message>
+        <source>Netzzeit: aus</source>
+        <translation>Netzzeit: aus</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Zeitzone: %1</source>
+        <translation>Zeitzone: %1</translation>
+    </message>
+    <message>
+        <source>Zeitzone: Region wählen</source>
+        <translation>Zeitzone: Region wählen</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>Temperatur</source>
@@ -268,6 +387,10 @@
     <message>
         <source>aus</source>
         <translation>aus</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation>Datum und Uhrzeit</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,125 @@
     </message>
 </context>
 <context>
+    <name>DateTimeScreen</name>
+    <message>
+        <source>Montag</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Afrika</source>
+        <translation>Afrique</translation>
+    </message>
+    <message>
+        <source>Amerika</source>
+        <translation>Amérique</translation>
+    </message>
+    <message>
+        <source>Antarktis</source>
+        <translation>Antarctique</translation>
+    </message>
+    <message>
+        <source>Arktis</source>
+        <translation>Arctique</translation>
+    </message>
+    <message>
+        <source>Asien</source>
+        <translation>Asie</translation>
+    </message>
+    <message>
+        <source>Atlantik</source>
+        <translation>Atlantique</translation>
+    </message>
+    <message>
+        <source>Australien</source>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>Europa</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>Indischer Ozean</source>
+        <translation>Océan Indien</translation>
+    </message>
+    <message>
+        <source>Pazifik</source>
+        <translation>Pacifique</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit einstellen</source>
+        <translation>Régler la date et l'heure</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Dieses Datum gibt es nicht</source>
+        <translation>Cette date n'existe pas</translation>
+    </message>
+    <message>
+        <source>Netzzeit: an</source>
+        <translation>Heure réseau : oui</translation>
+    </message>
+    <message>
+        <source>Netzzeit: aus</source>
+        <translation>Heure réseau : non</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Zeitzone: %1</source>
+        <translation>Fuseau horaire : %1</translation>
+    </message>
+    <message>
+        <source>Zeitzone: Region wählen</source>
+        <translation>Fuseau horaire : choisir la région</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>Temperatur</source>
@@ -268,6 +387,10 @@
     <message>
         <source>aus</source>
         <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation>Date et heure</translation>
     </message>
 </context>
 <context>

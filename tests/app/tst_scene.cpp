@@ -394,6 +394,17 @@ struct LoadedScene {
         engine.load(QUrl(url));
         window = engine.rootObjects().isEmpty() ? nullptr : engine.rootObjects().first();
     }
+    // The window shown and connected to the backend as main does it; null
+    // when it cannot be shown.
+    QQuickWindow *shownAndConnected()
+    {
+        auto *shown = qobject_cast<QQuickWindow *>(window);
+        if (!shown || !QTest::qWaitForWindowExposed(shown))
+            return nullptr;
+        TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
+        backend.connectScene(shown);
+        return shown;
+    }
     ~LoadedScene()
     {
         sh.release();
@@ -425,6 +436,7 @@ private slots:
     void restoredSettingsReachTheController();
     void operatorSetsTemperatureThroughTheOffset();
     void serialNumberNotSetIsEnteredFirst();
+    void veryFirstStartSetsTheClockBeforeAnythingElse();
     void wakingTouchReachesNothing();
     void languageSwitchRetranslates();
     void scannerTypesIntoTheHiddenField();
@@ -621,11 +633,8 @@ void TestScene::operatorSetsTemperatureThroughTheOffset()
     // Touches on the real main screen: the set point picked goes to the
     // controller through its band's offset and the machine settings are saved.
     LoadedScene scene("qrc:/main2");
-    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
-    scene.backend.connectScene(window);
     QObject *cycle = window->findChild<QObject *>("sealCycle");
     emit scene.backend.saveLoadHandling.sendQV520CaliRangeValues(0, 0, 0, 6);
     cycle->setProperty("settedTemp", 184);
@@ -653,11 +662,8 @@ void TestScene::operatorSetsTemperatureThroughTheOffset()
 void TestScene::serialNumberNotSetIsEnteredFirst()
 {
     LoadedScene scene("qrc:/main2");
-    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    TestSupport::expectWarning(QRegularExpression("No such signal .*saveMaintenanceSettingsSignal"));
-    scene.backend.connectScene(window);
     emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("", "", 0, "123456");
     auto *entry = findItem(window->contentItem(), "serialEntryScreen");
     QVERIFY(entry && entry->isVisible());
@@ -669,6 +675,49 @@ void TestScene::serialNumberNotSetIsEnteredFirst()
     QCOMPARE(window->findChild<QObject *>("sealCycle")->property("serialNumber").toString(), QString("403117"));
     const QByteArray saved = scene.box.readFile("/home/orvo/ServiceSettings.xml");
     QVERIFY2(saved.contains("serialNumber=\"403117\""), saved.constData());
+}
+
+void TestScene::veryFirstStartSetsTheClockBeforeAnythingElse()
+{
+    // The first start switches to English and opens the date and time
+    // set-up; confirming sets the clock through the real clock service and
+    // only then removes the first-start marker. A fresh device has no serial
+    // number yet: its entry (asked for earlier at start-up) comes next.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    auto *tile = window->findChild<QObject *>("temperatureTile");
+    emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("", "", 0, "000000");
+    emit scene.backend.saveLoadHandling.sendVeryFirstTimeActiveState(true);
+    QCOMPARE(tile->property("caption").toString(), QString("Temperature"));
+    auto *screen = findItem(window->contentItem(), "dateTimeScreen");
+    QVERIFY(screen && screen->isVisible());
+    QVERIFY(!findItem(screen, "dateTimeBack")->isVisible());   // no way around it
+
+    QObject *setup = window->findChild<QObject *>("dateTimeSetup");
+    const QList<QPair<const char *, int>> entered = {{"year", 2023}, {"month", 2}, {"day", 29}, {"hour", 7}, {"minute", 3}};
+    for (const auto &field : entered)
+        setup->setProperty(field.first, field.second);
+    scene.sh.clear();
+    QVERIFY(QMetaObject::invokeMethod(setup, "confirm"));        // 29 February 2023 does not exist
+    QCOMPARE(scene.sh.commands(), QStringList());
+    QVERIFY(screen->isVisible());
+    QCOMPARE(findItem(screen, "dateTimeStatus")->property("text").toString(), QString("This date does not exist"));
+
+    setup->setProperty("year", 2024);
+    tap(window, findItem(screen, "dateTimeUp"));                 // the day steps from 29 to 30 February
+    QVERIFY(!findItem(screen, "dateTimeConfirm")->property("enabled").toBool());
+    tap(window, findItem(screen, "dateTimeDown"));
+    QCOMPARE(findItem(screen, "dateTimeStatus")->property("text").toString(), QString("Thursday"));
+    tap(window, findItem(screen, "dateTimeConfirm"));
+    const QStringList commands = scene.sh.commands();
+    const int dateSet = commands.indexOf("sudo date -s '2024-02-29 07:03:00'");
+    QVERIFY2(dateSet >= 0, qPrintable(commands.join('\n')));
+    QCOMPARE(commands.value(dateSet + 1), QString("sudo hwclock -w -u --noadjfile"));
+    const int markerRemoved = commands.indexOf("sudo rm " + scene.box.path("/home/orvo/veryFirst.txt"));
+    QVERIFY2(markerRemoved > dateSet, qPrintable(commands.join('\n')));
+    QVERIFY(!screen->isVisible());
+    QVERIFY(findItem(window->contentItem(), "serialEntryScreen")->isVisible());
 }
 
 void TestScene::wakingTouchReachesNothing()
@@ -820,6 +869,29 @@ void TestScene::noTextIsCut()
     screen("calibration");
     QCOMPARE(cutTexts(), QStringList());
     screen("serial");
+    QCOMPARE(cutTexts(), QStringList());
+    // Date and time: opened from the menu and on the first start, with a
+    // date that does not exist, and the zone chooser's two steps.
+    QObject *setup = window->findChild<QObject *>("dateTimeSetup");
+    QObject *dateTimeScreen = window->findChild<QObject *>("dateTimeScreen");
+    screen("dateTime");
+    QVERIFY(dateTimeScreen->property("visible").toBool());
+    QCOMPARE(cutTexts(), QStringList());
+    setup->setProperty("ntpKnown", true);
+    setup->setProperty("ntpActive", true);
+    setup->setProperty("dateState", "invalid");
+    QCOMPARE(cutTexts(), QStringList());
+    setup->setProperty("firstStart", true);
+    setup->setProperty("dateState", "valid");
+    setup->setProperty("dayName", "Donnerstag");
+    setup->setProperty("zoneIndex", 59);     // America/Argentina/Catamarca
+    QCOMPARE(cutTexts(), QStringList());
+    dateTimeScreen->setProperty("chooser", "regions");
+    QCOMPARE(cutTexts(), QStringList());
+    dateTimeScreen->setProperty("region", "America");
+    dateTimeScreen->setProperty("chooser", "zones");
+    QCOMPARE(cutTexts(), QStringList());
+    dateTimeScreen->setProperty("region", "Indian");
     QCOMPARE(cutTexts(), QStringList());
 }
 

@@ -28,9 +28,3 @@ signals:
     void signalCommandReceived(QString command);
 };
 
-class TimeStandIn : public QObject
-{
-    Q_OBJECT
-signals:
-    void sendNewExpDate(QString expDate);
-};

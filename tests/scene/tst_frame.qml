@@ -9,6 +9,11 @@ import "qrc:/components"
 TestCase {
     id: test
     name: "Frame"
+    // Touches need the test's items on screen.
+    when: windowShown
+    visible: true
+    width: 480
+    height: 272
 
     Component {
         id: recorderComponent
@@ -21,6 +26,32 @@ TestCase {
     Component { id: standbyComponent; Standby {} }
     Component { id: languageComponent; Language {} }
     Component { id: digitsComponent; DigitEntry {} }
+    Component { id: buttonComponent; TouchButton { width: 48; height: 48; property int count: 0; onClicked: ++count } }
+
+    function test_heldButtonRepeats() {
+        var plain = createTemporaryObject(buttonComponent, test)
+        mousePress(plain)
+        compare(plain.count, 0)          // a plain button acts on release
+        mouseRelease(plain)
+        compare(plain.count, 1)
+
+        var held = createTemporaryObject(buttonComponent, test, { autoRepeat: true })
+        var repeater = null
+        for (var i = 0; i < held.data.length; ++i)
+            if (held.data[i].interval !== undefined)
+                repeater = held.data[i]
+        mousePress(held)
+        compare(held.count, 1)           // at once on the press
+        verify(repeater.running)
+        compare(repeater.interval, 500)
+        repeater.triggered()
+        repeater.triggered()
+        compare(held.count, 3)
+        compare(repeater.interval, 120)
+        mouseRelease(held)
+        compare(held.count, 3)           // the release adds none
+        verify(!repeater.running)
+    }
 
     function test_digitEntry() {
         var entry = createTemporaryObject(digitsComponent, test, { digits: 6 })

@@ -5,6 +5,7 @@
 #include "settings/saveloadhandling.h"
 #include "system/mylang.h"
 #include "system/mytranslator.h"
+#include "system/timehandling.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -37,9 +38,10 @@ void countWarnings(QtMsgType type, const QMessageLogContext &context, const QStr
 
 } // namespace
 
-// Publishes the real translator, the real controller facade and settings
-// store (their signals are emitted from the tests), and stand-ins for the
-// objects this build does not have.
+// Publishes the real translator, the real controller facade, settings store
+// and clock service (their signals are emitted from the tests, and the clock
+// service answers the date checks itself; its commands are only recorded),
+// and stand-ins for the other objects.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ public slots:
         translator = std::make_unique<MyTranslator>(QCoreApplication::instance());
         platform = std::make_unique<Platform>(box.paths(), commands);
         saveLoad = std::make_unique<SaveLoadHandling>(*platform);
+        time = std::make_unique<TimeHandling>(*platform);
         QQmlContext *context = engine->rootContext();
         context->setContextProperty("mytrans", translator.get());
         context->setContextProperty("mySerialHexHandling", &serialHex);
@@ -57,7 +60,7 @@ public slots:
         context->setContextProperty("myExternalPrinterHandling", &printer);
         context->setContextProperty("myUsbHandling", &usb);
         context->setContextProperty("myRS232Commands", &rs232);
-        context->setContextProperty("myTimeHandling", &time);
+        context->setContextProperty("myTimeHandling", time.get());
     }
 
 private:
@@ -66,11 +69,11 @@ private:
     std::unique_ptr<Platform> platform;
     std::unique_ptr<MyTranslator> translator;
     std::unique_ptr<SaveLoadHandling> saveLoad;
+    std::unique_ptr<TimeHandling> time;
     SerialHexHandling serialHex;
     ExternalPrinterStandIn printer;
     UsbStandIn usb;
     RS232CommandsStandIn rs232;
-    TimeStandIn time;
 };
 
 int main(int argc, char **argv)
