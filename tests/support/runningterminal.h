@@ -107,6 +107,13 @@ public:
         return askScene(command, command);
     }
 
+    // Taps the visible, enabled item of that object name like a finger.
+    bool tap(const QString &objectName)
+    {
+        const QString command = "?tap " + objectName;
+        return askScene(command, command) == "tapped";
+    }
+
     QProcess process;
     QString output;
 

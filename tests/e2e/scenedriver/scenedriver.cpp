@@ -15,6 +15,8 @@
 //                         (none: no arguments)
 //     ?rows PROPERTY      report the rows of the list model the program
 //                         published as the context property PROPERTY
+//     ?tap NAME           press and release at the centre of the visible,
+//                         enabled item of object name NAME, like a finger
 //
 // e.g. `extPrintSealcheckSignal [true, "Sealcheck", "12.12.2026 10:15:00"]`.
 // It speaks on standard error, each line starting with "scene-driver: ":
@@ -33,6 +35,9 @@
 #include <QGenericPlugin>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QJsonDocument>
 #include <QMetaMethod>
 #include <QPointer>
@@ -127,6 +132,10 @@ private:
             reportRows(rest);
             return;
         }
+        if (word == QLatin1String("?tap")) {
+            tap(rest);
+            return;
+        }
         QJsonArray arguments;
         if (!rest.isEmpty()) {
             const QJsonDocument document = QJsonDocument::fromJson(rest.toUtf8());
@@ -191,6 +200,41 @@ private:
             rows << values.join(QLatin1Char(','));
         }
         say(head + rows.join(QStringLiteral(" | ")));
+    }
+
+    // A press and a release at the centre of the visible, enabled item of
+    // that object name, sent to the window like a finger's, so whatever
+    // filters the window's touches (the standby screen) sees this one too.
+    void tap(const QString &objectName)
+    {
+        const QString head = QStringLiteral("?tap ") + objectName + QStringLiteral(": ");
+        auto *window = qobject_cast<QQuickWindow *>(m_window.data());
+        QQuickItem *item = window ? findItem(window->contentItem(), objectName) : nullptr;
+        if (!item || !item->isVisible() || !item->isEnabled()) {
+            say(head + QStringLiteral("failed, ")
+                + (!item ? QStringLiteral("no such item") : item->isVisible() ? QStringLiteral("disabled")
+                                                                             : QStringLiteral("hidden")));
+            return;
+        }
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QPoint global = window->mapToGlobal(at.toPoint());
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+        say(head + QStringLiteral("tapped"));
+    }
+
+    static QQuickItem *findItem(QQuickItem *parent, const QString &objectName)
+    {
+        for (QQuickItem *child : parent->childItems()) {
+            if (child->objectName() == objectName)
+                return child;
+            if (QQuickItem *found = findItem(child, objectName))
+                return found;
+        }
+        return nullptr;
     }
 
     int m_fd = -1;
