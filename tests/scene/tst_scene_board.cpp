@@ -230,13 +230,7 @@ void TestSceneBoard::setPointThroughOffsetAndCyclesCounted()
           "<MachineSettings>\n <MachineSetting settedTime=\"30\" fpsIsActive=\"0\" temp=\"170\"/>\n</MachineSettings>\n");
 
     QProcess terminal;
-    QProcessEnvironment env = sim.environment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_QUICK_BACKEND", "software");
-    terminal.setProcessEnvironment(env);
-    terminal.setWorkingDirectory(sim.path("/home/orvo"));
-    terminal.setProcessChannelMode(QProcess::MergedChannels);
-    terminal.start(QStringLiteral(SEALER_TERMINAL), QStringList());
+    start(terminal, sim);
     QString log;
     QVERIFY2(waitFor(terminal, log, "Lever closed: false"), qPrintable(log));
 
