@@ -50,6 +50,8 @@ void fillTraceLog(Backend &backend, int entries)
         backend.traceLogModel.addTraceLog(*it);
     backend.traceLogModel.saveTraceLogModel();
     backend.traceLogModel.waitUntilWritten();
+    if (backend.traceLogModel.rowCount() != entries)
+        qFatal("The trace log holds %d entries, not %d", backend.traceLogModel.rowCount(), entries);
 }
 
 struct Scene {
