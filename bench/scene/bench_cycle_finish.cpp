@@ -6,8 +6,8 @@
 // counters) on this thread. The settings store's disk flush is left out (a
 // runner that runs nothing), so the figure is the program's own work.
 //
-// Every backend object that Backend holds and connects takes part; with the
-// trace log in it, fill it with 100000 entries in fillTraceLog() below.
+// Every backend object that Backend holds and connects takes part; the trace
+// log holds 100000 entries before the first cycle.
 
 #include "app/backend.h"
 #include "system/commandrunner.h"
@@ -35,8 +35,24 @@ public:
     bool waitForFinished(QProcess &, int) override { return true; }
 };
 
-// Nothing to fill yet in this build: the trace log joins Backend later.
-void fillTraceLog(Backend &, int) {}
+// A long-used terminal: `entries` process entries in the log and its file,
+// as a restart would load them.
+void fillTraceLog(Backend &backend, int entries)
+{
+    QList<TraceLog> log;
+    log.reserve(entries);
+    for (int i = 0; i < entries; ++i)
+        log.append(TraceLog(QStringLiteral("OK"), QStringLiteral("12.12.2026 08:00:00"), QStringLiteral("Anna"),
+                            QStringLiteral("Process"), QStringLiteral("180"), QStringLiteral("420"),
+                            QStringLiteral("3.0")));
+    backend.traceLogModel.loadTraceLogModel();
+    for (auto it = log.crbegin(); it != log.crend(); ++it)
+        backend.traceLogModel.addTraceLog(*it);
+    backend.traceLogModel.saveTraceLogModel();
+    backend.traceLogModel.waitUntilWritten();
+    if (backend.traceLogModel.rowCount() != entries)
+        qFatal("The trace log holds %d entries, not %d", backend.traceLogModel.rowCount(), entries);
+}
 
 struct Scene {
     QTemporaryDir root;
