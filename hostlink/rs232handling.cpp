@@ -9,12 +9,15 @@ namespace {
 // A host that never ends its line must not fill the memory; real commands
 // are a few dozen bytes.
 constexpr int kMaxPending = 64 * 1024;
+// How often a line that went away is tried again.
+constexpr int kReopenMs = 1000;
 } // namespace
 
 RS232Handling::RS232Handling(QObject *parent)
     : QObject(parent)
     , commandRequestTimer(new QTimer(this))
     , timeOutTimer(new QTimer(this))
+    , reopenTimer(new QTimer(this))
 {
     // The timers are children, so they move to the host-link thread with
     // this object. The port is not made here: it is created on that thread
@@ -22,6 +25,8 @@ RS232Handling::RS232Handling(QObject *parent)
     timeOutTimer->setSingleShot(true);
     connect(commandRequestTimer, &QTimer::timeout, this, &RS232Handling::commandRequestTimerExpired);
     connect(timeOutTimer, &QTimer::timeout, this, &RS232Handling::timeoutTimerExpired);
+    reopenTimer->setSingleShot(true);
+    connect(reopenTimer, &QTimer::timeout, this, &RS232Handling::reopenLostLine);
 }
 
 bool RS232Handling::onOwnThread() const
@@ -39,6 +44,11 @@ void RS232Handling::openSerial(const QString &port)
     delete serial;
     serial = new QSerialPort(this);
     connect(serial, &QSerialPort::readyRead, this, &RS232Handling::serialReceived);
+    connect(serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        // A hung-up line reads as an I/O error on every poll.
+        if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)
+            lineLost();
+    });
     serial->setPortName(port);
     serial->setBaudRate(QSerialPort::Baud9600, QSerialPort::AllDirections);
     serial->setDataBits(QSerialPort::Data8);
@@ -107,6 +117,32 @@ void RS232Handling::serialReceived()
     }
 }
 
+// A line that went away (an adapter pulled, the far side hung up) reports
+// every poll at once; left open, the thread would spin on it. It is closed
+// and tried again every second, so the host is heard again once it is back.
+void RS232Handling::lineLost()
+{
+    if (!serial || !serial->isOpen())
+        return;
+    qDebug() << "Host line lost: " << serial->portName();
+    serial->close();
+    ba.clear();
+    reopenTimer->start(kReopenMs);
+}
+
+void RS232Handling::reopenLostLine()
+{
+    if (!serial || serial->isOpen())
+        return;
+    serial->clearError();
+    if (!serial->open(QIODevice::ReadWrite)) {
+        reopenTimer->start(kReopenMs);
+        return;
+    }
+    qDebug() << "Serial is open: " << true;
+    checkForCommandQueue();
+}
+
 void RS232Handling::commandRequestTimerExpired()
 {
     checkForCommandQueue();
@@ -128,6 +164,7 @@ void RS232Handling::shutdown(QThread *home)
     }
     commandRequestTimer->stop();
     timeOutTimer->stop();
+    reopenTimer->stop();
     delete serial;
     serial = nullptr;
     moveToThread(home);

@@ -55,6 +55,8 @@ private slots:
 private:
     void checkForCommandQueue();
     bool onOwnThread() const;
+    void lineLost();
+    void reopenLostLine();
 
     bool isReceiving = false;
     // Set once an open was tried: records queued before the first open wait
@@ -62,6 +64,7 @@ private:
     bool openTried = false;
     QTimer *commandRequestTimer = nullptr;
     QTimer *timeOutTimer = nullptr;
+    QTimer *reopenTimer = nullptr;
     QSerialPort *serial = nullptr;
     QByteArray ba;
     QQueue<tCommandQueue> tCommandQueueQueue;

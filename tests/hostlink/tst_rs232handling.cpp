@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
+#include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <unistd.h>
 
@@ -118,6 +121,7 @@ private slots:
     void answerMode_data();
     void answerMode();
     void simulatedHost();
+    void hostThatGoesAwayIsHeardAgain();
 };
 
 void TestRS232Handling::recordsGoOutAsUtf8WithCrLf_data()
@@ -307,6 +311,41 @@ void TestRS232Handling::simulatedHost()
     QTRY_COMPARE_WITH_TIMEOUT(line.scene.count(), 1, 5000);
     QCOMPARE(spyTexts(line.raw), QStringList{"WF4/4711\r\n"});
     QCOMPARE(spyTexts(line.scene), QStringList{"WF4/4711"});
+}
+
+void TestRS232Handling::hostThatGoesAwayIsHeardAgain()
+{
+    // The line is opened by a name that points to the host's device, as the
+    // simulator links it. The host hangs up, and comes back on a new device
+    // under the same name: the line must neither spin while it is gone nor
+    // stay deaf after.
+    QTemporaryDir dir;
+    const QString link = dir.filePath("ttyAMA0");
+    auto first = std::make_unique<PtyHost>();
+    QVERIFY(QFile::link(first->device(), link));
+    HostLine line;
+    line.thread.openSerial(link);
+    line.commands.writeCommand("sync");
+    QCOMPARE(first->read(6), QByteArray("sync\r\n"));
+
+    first.reset();
+    const std::clock_t before = std::clock();
+    QTest::qWait(1000);
+    const double busy = double(std::clock() - before) / CLOCKS_PER_SEC;
+    // Spinning on the hung-up line costs about a second of CPU per second.
+    QVERIFY2(busy < 0.5, qPrintable(QString::number(busy)));
+
+    PtyHost second;
+    QVERIFY(QFile::remove(link) && QFile::link(second.device(), link));
+    // Tried again every second: within a few, the host is heard again.
+    QDeadlineTimer deadline(5000);
+    while (line.scene.isEmpty() && !deadline.hasExpired()) {
+        second.write("WF4/1\r\n");
+        QTest::qWait(300);
+    }
+    QVERIFY(!line.scene.isEmpty());
+    // Lines written while the line was reopening arrive together.
+    QVERIFY(line.scene.first().first().toString().startsWith("WF4/1"));
 }
 
 SEALER_TEST_MAIN(TestRS232Handling)
