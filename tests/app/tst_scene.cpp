@@ -866,6 +866,30 @@ void TestScene::noTextIsCut()
         return b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
     }());
     QCOMPARE(cutTexts(), QStringList());
+    // The periodic tests: their menu page, the screen and each of its pop-ups.
+    QObject *nav = window->findChild<QObject *>("navigator");
+    nav->setProperty("menuPage", 2);
+    QCOMPARE(cutTexts(), QStringList());
+    nav->setProperty("menuPage", 0);
+    screen("sealCheck");
+    QObject *sealCheck = window->findChild<QObject *>("sealCheck");
+    QVERIFY(window->findChild<QObject *>("sealCheckScreen")->property("visible").toBool());
+    QCOMPARE(cutTexts(), QStringList());
+    emit scene.backend.serialHexHandling.sendProcessData({false, false, false}, {188.0, 444.0});
+    QCOMPARE(cutTexts(), QStringList());
+    for (const char *shown : {"cyclePopupVisible", "successPopupVisible", "lockQuestionVisible"}) {
+        sealCheck->setProperty(shown, true);
+        QCOMPARE(cutTexts(), QStringList());
+        sealCheck->setProperty(shown, false);
+    }
+    sealCheck->setProperty("errorSymbols", QVariantList{"pressure", "temperature", "time"});
+    sealCheck->setProperty("errorPopupVisible", true);
+    QCOMPARE(cutTexts(), QStringList());
+    sealCheck->setProperty("timeFailure", true);
+    QCOMPARE(cutTexts(), QStringList());
+    sealCheck->setProperty("errorPopupVisible", false);
+    QVERIFY(QMetaObject::invokeMethod(sealCheck, "stop"));
+    QCOMPARE(nav->property("current").toString(), QString("menu"));
     screen("calibration");
     QCOMPARE(cutTexts(), QStringList());
     screen("serial");
