@@ -797,6 +797,15 @@ void TestScene::scannerTypesIntoTheHiddenField()
     type("LOT-4711");
     QCOMPARE(cycle->property("currentCharge").toString(), QString("LOT-4711"));
     QCOMPARE(cycle->property("scanPopupVisible").toBool(), true);
+    // The seal-check code opens the tests with the set time; stop returns.
+    cycle->setProperty("settedTime", 45);
+    type("G%nsld");
+    auto *sealCheckScreen = findItem(window->contentItem(), "sealCheckScreen");
+    QVERIFY(sealCheckScreen->isVisible());
+    QCOMPARE(window->findChild<QObject *>("sealCheck")->property("settedTime").toInt(), 45);
+    QCOMPARE(cycle->property("currentCharge").toString(), QString("LOT-4711"));
+    tap(window, findItem(sealCheckScreen, "sealCheckStop"));
+    QVERIFY(findItem(window->contentItem(), "mainScreen")->isVisible());
 }
 
 void TestScene::noTextIsCut_data()
