@@ -232,7 +232,7 @@ Window {
         signalFunction.apply(root, args || [])
     }
 
-    Navigator { id: navigator }
+    Navigator { id: navigator; objectName: "navigator" }
     SealCycle {
         id: cycle
         objectName: "sealCycle"
@@ -240,7 +240,14 @@ Window {
         mainScreenVisible: navigator.current === "main"
         onSerialEntryRequested: { serialScreen.forced = true; navigator.open("serialEntry") }
         onVeryFirstStartRequested: { language.apply(MyLang.ENG); dateTime.open(true) }
-        onSealCheckRequested: console.log("Seal check requested, set time: " + settedTime)
+        // The scanner code opens the tests as from the main screen.
+        onSealCheckRequested: { navigator.home(); sealCheck.open(settedTime, false); navigator.open("sealCheck") }
+    }
+    SealCheck {
+        id: sealCheck
+        objectName: "sealCheck"
+        cycle: cycle
+        onLeaveRequested: navigator.back()
     }
     Commands { id: commands; objectName: "commands"; cycle: cycle }
     Calibration { id: calibration; objectName: "calibration"; cycle: cycle }
@@ -249,6 +256,7 @@ Window {
     DateTimeSetup { id: dateTime; objectName: "dateTimeSetup"; out: root; navigator: navigator }
     BackendLink {
         cycle: cycle
+        sealCheck: sealCheck
         calibration: calibration
         commands: commands
         navigator: navigator
@@ -331,6 +339,7 @@ Window {
             cycle: cycle
             commands: commands
             navigator: navigator
+            sealCheck: sealCheck
         }
         MenuScreen {
             objectName: "menuScreen"
@@ -338,6 +347,7 @@ Window {
             visible: navigator.current === "menu"
             cycle: cycle
             navigator: navigator
+            sealCheck: sealCheck
             standby: standby
             settings: language
             dateTime: dateTime
@@ -356,6 +366,13 @@ Window {
             visible: navigator.current === "serialEntry"
             cycle: cycle
             navigator: navigator
+        }
+        SealCheckScreen {
+            objectName: "sealCheckScreen"
+            anchors.fill: parent
+            visible: navigator.current === "sealCheck"
+            check: sealCheck
+            cycle: cycle
         }
         DateTimeScreen {
             objectName: "dateTimeScreen"

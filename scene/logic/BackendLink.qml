@@ -8,6 +8,7 @@ Item {
     visible: false
 
     property var cycle: null
+    property var sealCheck: null
     property var calibration: null
     property var commands: null
     property var navigator: null
@@ -23,6 +24,8 @@ Item {
         function onSendProcessData(boolDataList, qrealDataList) {
             if (link.screen === "calibration")
                 link.calibration.processData(boolDataList, qrealDataList)
+            if (link.screen === "sealCheck" && link.sealCheck)
+                link.sealCheck.processData(boolDataList, qrealDataList)
             link.cycle.processData(boolDataList, qrealDataList)
         }
         function onSendNormalTemp(normalTemp) {

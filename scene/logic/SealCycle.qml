@@ -378,15 +378,12 @@ QtObject {
     }
 
     // Counts down the tenths of a second that passed since the last tick:
-    // none when the timer fires early, several after a stall. A clock that
-    // is set (back, or ahead by more than a minute, longer than any cycle)
-    // counts as one tick.
+    // none when the timer fires early, several after a stall.
     function tick() {
         var t = clock()
-        if (t < lastTickAt || t - lastTickAt > 60000)
-            cycleStartedAt += (t - lastTickAt) - 100
+        cycleStartedAt = Bands.shiftedStart(cycleStartedAt, lastTickAt, t)
         lastTickAt = t
-        var target = settedTime - Math.floor((t - cycleStartedAt) / 100)
+        var target = Bands.remainingAt(settedTime, cycleStartedAt, t)
         while (tickTimer.running && settedTimeTemp > target)
             step()
     }
@@ -409,28 +406,19 @@ QtObject {
 
     function finishCycle() {
         tickTimer.stop()
-        var counted = measurmentCounter > 0
-        processTemp = counted ? Bands.whole(measuredTemperature / measurmentCounter) : 0
-        processNewton = counted ? Bands.whole(measuredNewton / measurmentCounter) : 0
-
-        // A cycle without a single sample has no averages: it fails on
-        // force and temperature whatever the set point.
-        var forceOk = counted && processNewton > 250 && processNewton < 650
-        var tempOk = counted && processTemp > settedTemp - settedTempToleranz
-                     && processTemp < settedTemp + settedTempToleranz
-        var timeOk = settedTimeTemp > -30 && settedTimeTemp < 1
-
-        var status = "OK"
-        var symbols = []
-        if (!forceOk) { status = "ER 9"; symbols.push("pressure") }
-        if (!tempOk) { status = "ER 20"; symbols.push("temperature") }
-        if (!timeOk) { status = "ER 1"; symbols.push("time") }
+        processTemp = Bands.average(measuredTemperature, measurmentCounter)
+        processNewton = Bands.average(measuredNewton, measurmentCounter)
+        var failed = Bands.failures(measurmentCounter > 0, processTemp, processNewton,
+                                    settedTemp, settedTempToleranz, settedTimeTemp)
+        // The last failing check names the status.
+        var status = failed.length > 0 ? failed[failed.length - 1].code : "OK"
+        var symbols = failed.map(function (f) { return f.symbol })
         stringForSerial = status
         console.log("Cycle finished: " + status + " remaining: " + settedTimeTemp + " samples: " + measurmentCounter)
 
         var stamp = timeStamp()
         var seconds = secondsText(settedTime)
-        var record = hostRecord(status, stamp)
+        var record = hostRecord(status, stamp, processTemp, processNewton, settedTime)
         if (status === "OK") {
             printLabelIfDue()
             cyclePopupColor = "green"
@@ -461,8 +449,10 @@ QtObject {
             reachedPopupVisible = true
     }
 
-    function hostRecord(status, stamp) {
-        return [status, stamp, processTemp, processNewton, secondsText(settedTime), loggedInUser,
+    // One line for the host: the cycle's (or a test seal's) values with the
+    // current selections.
+    function hostRecord(status, stamp, temp, newton, tenths) {
+        return [status, stamp, temp, newton, secondsText(tenths), loggedInUser,
                 currentExpiryDate, currentCharge, currentSteriData, currentText, absolutCounter,
                 serialNumber].join(";")
     }

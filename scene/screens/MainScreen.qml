@@ -10,6 +10,7 @@ Item {
     property var cycle
     property var commands
     property var navigator
+    property var sealCheck
 
     // The values as the operator reads them.
     readonly property bool alternating: cycle.heatingIsActive || cycle.coolingIsActive
@@ -382,6 +383,15 @@ Item {
             }
         }
         buttons: [
+            TouchButton {
+                objectName: "dueTestsStart"
+                width: 150; text: qsTr("Jetzt prüfen") + mytrans.emptyString
+                onClicked: {
+                    cycle.dueTestsPopupVisible = false
+                    sealCheck.open(cycle.settedTime, true)
+                    navigator.open("sealCheck")
+                }
+            },
             TouchButton {
                 width: 120; text: qsTr("OK") + mytrans.emptyString; tone: Style.accent
                 onClicked: cycle.dueTestsPopupVisible = false

@@ -9,6 +9,7 @@ Item {
 
     property var cycle
     property var navigator
+    property var sealCheck
     property var standby
     property var settings
     property var dateTime
@@ -24,7 +25,9 @@ Item {
         { title: qsTr("Service") + mytrans.emptyString, entries: [
             { key: "calibration", text: qsTr("Kalibrierung") + mytrans.emptyString, symbol: "temperature" },
             { key: "serial", text: qsTr("Seriennummer") + mytrans.emptyString, symbol: "docu" },
-            { key: "dateTime", text: qsTr("Datum und Uhrzeit") + mytrans.emptyString, symbol: "time" } ] }
+            { key: "dateTime", text: qsTr("Datum und Uhrzeit") + mytrans.emptyString, symbol: "time" } ] },
+        { title: qsTr("Prüfungen") + mytrans.emptyString, entries: [
+            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok" } ] }
     ]
     readonly property var page: pages[Math.max(0, Math.min(navigator.menuPage, pages.length - 1))]
 
@@ -34,6 +37,7 @@ Item {
         case "tolerance": tolerancePopup.visible = true; break
         case "standby": standbyPopup.visible = true; break
         case "language": languagePopup.visible = true; break
+        case "sealCheck": sealCheck.open(cycle.settedTime, false); navigator.open("sealCheck"); break
         case "calibration": navigator.open("calibration"); break
         case "serial": navigator.open("serialEntry"); break
         case "dateTime": dateTime.open(false); break

@@ -329,6 +329,10 @@
         <source>Backen zu spät geöffnet.</source>
         <translation>Jaws opened too late.</translation>
     </message>
+    <message>
+        <source>Jetzt prüfen</source>
+        <translation>Test now</translation>
+    </message>
 </context>
 <context>
     <name>MenuScreen</name>
@@ -392,12 +396,127 @@
         <source>Datum und Uhrzeit</source>
         <translation>Date and time</translation>
     </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Testsiegelung</source>
+        <translation>Test seal</translation>
+    </message>
 </context>
 <context>
     <name>RootWindow</name>
     <message>
         <source>Nicht angemeldet</source>
         <translation>Not logged in</translation>
+    </message>
+</context>
+<context>
+    <name>SealCheckScreen</name>
+    <message>
+        <source>Siegelprüfung</source>
+        <translation>Seal check</translation>
+    </message>
+    <message>
+        <source>Peeltest</source>
+        <translation>Peel test</translation>
+    </message>
+    <message>
+        <source>Tintentest</source>
+        <translation>Ink test</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>in Toleranz</source>
+        <translation>in tolerance</translation>
+    </message>
+    <message>
+        <source>außer Toleranz</source>
+        <translation>out of tolerance</translation>
+    </message>
+    <message>
+        <source>Anpressdruck</source>
+        <translation>Contact force</translation>
+    </message>
+    <message>
+        <source>Siegelzeit</source>
+        <translation>Sealing time</translation>
+    </message>
+    <message>
+        <source>Siegelt</source>
+        <translation>Sealing</translation>
+    </message>
+    <message>
+        <source>Hebel schließen</source>
+        <translation>Close the lever</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Testsiegelung in Ordnung</source>
+        <translation>Test seal good</translation>
+    </message>
+    <message>
+        <source>Ist der Testbeutel in Ordnung?</source>
+        <translation>Is the test pouch good?</translation>
+    </message>
+    <message>
+        <source>Nicht in Ordnung</source>
+        <translation>Not good</translation>
+    </message>
+    <message>
+        <source>In Ordnung</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Testsiegelung fehlerhaft</source>
+        <translation>Test seal failed</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Maschine sperren?</source>
+        <translation>Lock the machine?</translation>
+    </message>
+    <message>
+        <source>Zweiter fehlerhafter Testbeutel in Folge.</source>
+        <translation>Second bad test pouch in a row.</translation>
+    </message>
+    <message>
+        <source>Nicht sperren</source>
+        <translation>Do not lock</translation>
+    </message>
+    <message>
+        <source>Sperren</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Anpressdruck %1, erlaubt über %2 bis unter %3</source>
+        <translation>Contact force %1, allowed above %2 to below %3</translation>
+    </message>
+    <message>
+        <source>Temperatur %1, erlaubt über %2 bis unter %3</source>
+        <translation>Temperature %1, allowed above %2 to below %3</translation>
+    </message>
+    <message>
+        <source>Backen zu lange geschlossen. Hebel öffnen.</source>
+        <translation>Jaws closed too long. Open the lever.</translation>
+    </message>
+    <message>
+        <source>Backen zu früh geöffnet.</source>
+        <translation>Jaws opened too early.</translation>
+    </message>
+    <message>
+        <source>Backen zu spät geöffnet.</source>
+        <translation>Jaws opened too late.</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,10 @@
         <source>Backen zu spät geöffnet.</source>
         <translation>Backen zu spät geöffnet.</translation>
     </message>
+    <message>
+        <source>Jetzt prüfen</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
 </context>
 <context>
     <name>MenuScreen</name>
@@ -392,12 +396,127 @@
         <source>Datum und Uhrzeit</source>
         <translation>Datum und Uhrzeit</translation>
     </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <source>Testsiegelung</source>
+        <translation>Testsiegelung</translation>
+    </message>
 </context>
 <context>
     <name>RootWindow</name>
     <message>
         <source>Nicht angemeldet</source>
         <translation>Nicht angemeldet</translation>
+    </message>
+</context>
+<context>
+    <name>SealCheckScreen</name>
+    <message>
+        <source>Siegelprüfung</source>
+        <translation>Siegelprüfung</translation>
+    </message>
+    <message>
+        <source>Peeltest</source>
+        <translation>Peeltest</translation>
+    </message>
+    <message>
+        <source>Tintentest</source>
+        <translation>Tintentest</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>in Toleranz</source>
+        <translation>in Toleranz</translation>
+    </message>
+    <message>
+        <source>außer Toleranz</source>
+        <translation>außer Toleranz</translation>
+    </message>
+    <message>
+        <source>Anpressdruck</source>
+        <translation>Anpressdruck</translation>
+    </message>
+    <message>
+        <source>Siegelzeit</source>
+        <translation>Siegelzeit</translation>
+    </message>
+    <message>
+        <source>Siegelt</source>
+        <translation>Siegelt</translation>
+    </message>
+    <message>
+        <source>Hebel schließen</source>
+        <translation>Hebel schließen</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Testsiegelung in Ordnung</source>
+        <translation>Testsiegelung in Ordnung</translation>
+    </message>
+    <message>
+        <source>Ist der Testbeutel in Ordnung?</source>
+        <translation>Ist der Testbeutel in Ordnung?</translation>
+    </message>
+    <message>
+        <source>Nicht in Ordnung</source>
+        <translation>Nicht in Ordnung</translation>
+    </message>
+    <message>
+        <source>In Ordnung</source>
+        <translation>In Ordnung</translation>
+    </message>
+    <message>
+        <source>Testsiegelung fehlerhaft</source>
+        <translation>Testsiegelung fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Maschine sperren?</source>
+        <translation>Maschine sperren?</translation>
+    </message>
+    <message>
+        <source>Zweiter fehlerhafter Testbeutel in Folge.</source>
+        <translation>Zweiter fehlerhafter Testbeutel in Folge.</translation>
+    </message>
+    <message>
+        <source>Nicht sperren</source>
+        <translation>Nicht sperren</translation>
+    </message>
+    <message>
+        <source>Sperren</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Anpressdruck %1, erlaubt über %2 bis unter %3</source>
+        <translation>Anpressdruck %1, erlaubt über %2 bis unter %3</translation>
+    </message>
+    <message>
+        <source>Temperatur %1, erlaubt über %2 bis unter %3</source>
+        <translation>Temperatur %1, erlaubt über %2 bis unter %3</translation>
+    </message>
+    <message>
+        <source>Backen zu lange geschlossen. Hebel öffnen.</source>
+        <translation>Backen zu lange geschlossen. Hebel öffnen.</translation>
+    </message>
+    <message>
+        <source>Backen zu früh geöffnet.</source>
+        <translation>Backen zu früh geöffnet.</translation>
+    </message>
+    <message>
+        <source>Backen zu spät geöffnet.</source>
+        <translation>Backen zu spät geöffnet.</translation>
     </message>
 </context>
 <context>

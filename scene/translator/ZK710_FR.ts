@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Siegelprüfung</source>
-        <translation>Contrôle de scellage</translation>
+        <translation>Test de scellage</translation>
     </message>
     <message>
         <source>Peeltest</source>
@@ -328,6 +328,10 @@
     <message>
         <source>Backen zu spät geöffnet.</source>
         <translation>Mâchoires ouvertes trop tard.</translation>
+    </message>
+    <message>
+        <source>Jetzt prüfen</source>
+        <translation>Tester</translation>
     </message>
 </context>
 <context>
@@ -392,12 +396,127 @@
         <source>Datum und Uhrzeit</source>
         <translation>Date et heure</translation>
     </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Contrôles</translation>
+    </message>
+    <message>
+        <source>Testsiegelung</source>
+        <translation>Scellage de test</translation>
+    </message>
 </context>
 <context>
     <name>RootWindow</name>
     <message>
         <source>Nicht angemeldet</source>
         <translation>Non connecté</translation>
+    </message>
+</context>
+<context>
+    <name>SealCheckScreen</name>
+    <message>
+        <source>Siegelprüfung</source>
+        <translation>Test de scellage</translation>
+    </message>
+    <message>
+        <source>Peeltest</source>
+        <translation>Test de pelage</translation>
+    </message>
+    <message>
+        <source>Tintentest</source>
+        <translation>Test d'encre</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>in Toleranz</source>
+        <translation>en tolérance</translation>
+    </message>
+    <message>
+        <source>außer Toleranz</source>
+        <translation>hors tolérance</translation>
+    </message>
+    <message>
+        <source>Anpressdruck</source>
+        <translation>Force d'appui</translation>
+    </message>
+    <message>
+        <source>Siegelzeit</source>
+        <translation>Temps de scellage</translation>
+    </message>
+    <message>
+        <source>Siegelt</source>
+        <translation>Scelle</translation>
+    </message>
+    <message>
+        <source>Hebel schließen</source>
+        <translation>Fermer le levier</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Testsiegelung in Ordnung</source>
+        <translation>Scellage de test conforme</translation>
+    </message>
+    <message>
+        <source>Ist der Testbeutel in Ordnung?</source>
+        <translation>Le sachet de test est-il conforme ?</translation>
+    </message>
+    <message>
+        <source>Nicht in Ordnung</source>
+        <translation>Non conforme</translation>
+    </message>
+    <message>
+        <source>In Ordnung</source>
+        <translation>Conforme</translation>
+    </message>
+    <message>
+        <source>Testsiegelung fehlerhaft</source>
+        <translation>Scellage de test défectueux</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Maschine sperren?</source>
+        <translation>Verrouiller la machine ?</translation>
+    </message>
+    <message>
+        <source>Zweiter fehlerhafter Testbeutel in Folge.</source>
+        <translation>Deuxième sachet de test non conforme de suite.</translation>
+    </message>
+    <message>
+        <source>Nicht sperren</source>
+        <translation>Ne pas verrouiller</translation>
+    </message>
+    <message>
+        <source>Sperren</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Anpressdruck %1, erlaubt über %2 bis unter %3</source>
+        <translation>Force d'appui %1, admis de plus de %2 à moins de %3</translation>
+    </message>
+    <message>
+        <source>Temperatur %1, erlaubt über %2 bis unter %3</source>
+        <translation>Température %1, admis de plus de %2 à moins de %3</translation>
+    </message>
+    <message>
+        <source>Backen zu lange geschlossen. Hebel öffnen.</source>
+        <translation>Mâchoires fermées trop longtemps. Ouvrir le levier.</translation>
+    </message>
+    <message>
+        <source>Backen zu früh geöffnet.</source>
+        <translation>Mâchoires ouvertes trop tôt.</translation>
+    </message>
+    <message>
+        <source>Backen zu spät geöffnet.</source>
+        <translation>Mâchoires ouvertes trop tard.</translation>
     </message>
 </context>
 <context>

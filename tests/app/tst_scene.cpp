@@ -440,6 +440,7 @@ private slots:
     void wakingTouchReachesNothing();
     void languageSwitchRetranslates();
     void scannerTypesIntoTheHiddenField();
+    void confirmedInkTestIsSaved();
     void noTextIsCut_data();
     void noTextIsCut();
     void restoreStateReportsInStartupOrder();
@@ -797,6 +798,52 @@ void TestScene::scannerTypesIntoTheHiddenField()
     type("LOT-4711");
     QCOMPARE(cycle->property("currentCharge").toString(), QString("LOT-4711"));
     QCOMPARE(cycle->property("scanPopupVisible").toBool(), true);
+    // The seal-check code opens the tests with the set time; stop returns.
+    cycle->setProperty("settedTime", 45);
+    type("G%nsld");
+    auto *sealCheckScreen = findItem(window->contentItem(), "sealCheckScreen");
+    QVERIFY(sealCheckScreen->isVisible());
+    QCOMPARE(window->findChild<QObject *>("sealCheck")->property("settedTime").toInt(), 45);
+    QCOMPARE(cycle->property("currentCharge").toString(), QString("LOT-4711"));
+    tap(window, findItem(sealCheckScreen, "sealCheckStop"));
+    QVERIFY(findItem(window->contentItem(), "mainScreen")->isVisible());
+}
+
+void TestScene::confirmedInkTestIsSaved()
+{
+    // Touches on the real screen: an ink test from the menu, a good test
+    // seal, the pouch confirmed good; the store keeps the ink test's own
+    // interval with today's midnight, and the screen returns to the menu.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    QObject *cycle = window->findChild<QObject *>("sealCycle");
+    QObject *nav = window->findChild<QObject *>("navigator");
+    cycle->setProperty("settedTemp", 180);
+    cycle->setProperty("settedTime", 10);
+    cycle->setProperty("inkTestInterval", QString("wöchentlich"));
+    cycle->setProperty("sealCheckInterval", QString("täglich"));
+    nav->setProperty("current", QString("menu"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<QObject *>("menuScreen"), "activate",
+                                      Q_ARG(QVariant, QVariant(QString("sealCheck")))));
+    auto *screen = findItem(window->contentItem(), "sealCheckScreen");
+    QVERIFY(screen->isVisible());
+    tap(window, findItem(screen, "select_ink"));
+    auto &controller = scene.backend.serialHexHandling;
+    emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
+    emit controller.sendProcessData({false, true, false}, {180.0, 420.0});
+    QObject *check = window->findChild<QObject *>("sealCheck");
+    QVERIFY(check->property("cycleRunning").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(check->property("settedTimeTemp").toInt() < 0, 3000);
+    emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
+    QVERIFY(findItem(screen, "sealCheckSuccessPopup")->isVisible());
+    tap(window, findItem(screen, "sealCheckGood"));
+    QCOMPARE(nav->property("current").toString(), QString("menu"));
+    const QDate today = QDate::currentDate();
+    const qint64 midnight = QDateTime(today, QTime(0, 0)).toSecsSinceEpoch();
+    const QByteArray saved = scene.box.readFile("/home/orvo/InkTestSettings.xml");
+    QVERIFY2(saved.contains("valueString=\"wöchentlich\""), saved.constData());
+    QVERIFY2(saved.contains("timeStamp=\"" + QByteArray::number(midnight) + "\""), saved.constData());
 }
 
 void TestScene::noTextIsCut_data()
@@ -866,6 +913,30 @@ void TestScene::noTextIsCut()
         return b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
     }());
     QCOMPARE(cutTexts(), QStringList());
+    // The periodic tests: their menu page, the screen and each of its pop-ups.
+    QObject *nav = window->findChild<QObject *>("navigator");
+    nav->setProperty("menuPage", 2);
+    QCOMPARE(cutTexts(), QStringList());
+    nav->setProperty("menuPage", 0);
+    screen("sealCheck");
+    QObject *sealCheck = window->findChild<QObject *>("sealCheck");
+    QVERIFY(window->findChild<QObject *>("sealCheckScreen")->property("visible").toBool());
+    QCOMPARE(cutTexts(), QStringList());
+    emit scene.backend.serialHexHandling.sendProcessData({false, false, false}, {188.0, 444.0});
+    QCOMPARE(cutTexts(), QStringList());
+    for (const char *shown : {"cyclePopupVisible", "successPopupVisible", "lockQuestionVisible"}) {
+        sealCheck->setProperty(shown, true);
+        QCOMPARE(cutTexts(), QStringList());
+        sealCheck->setProperty(shown, false);
+    }
+    sealCheck->setProperty("errorSymbols", QVariantList{"pressure", "temperature", "time"});
+    sealCheck->setProperty("errorPopupVisible", true);
+    QCOMPARE(cutTexts(), QStringList());
+    sealCheck->setProperty("timeFailure", true);
+    QCOMPARE(cutTexts(), QStringList());
+    sealCheck->setProperty("errorPopupVisible", false);
+    QVERIFY(QMetaObject::invokeMethod(sealCheck, "stop"));
+    QCOMPARE(nav->property("current").toString(), QString("menu"));
     screen("calibration");
     QCOMPARE(cutTexts(), QStringList());
     screen("serial");

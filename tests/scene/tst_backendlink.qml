@@ -16,6 +16,7 @@ TestCase {
             property alias cycle: cycle
             property alias navigator: navigator
             property alias calibration: calibration
+            property alias sealCheck: sealCheck
             property var log: []
             function send(name, args) { log.push(name) }
             Navigator { id: navigator }
@@ -27,8 +28,10 @@ TestCase {
             }
             Commands { id: commands; cycle: cycle }
             Calibration { id: calibration; cycle: cycle }
+            SealCheck { id: sealCheck; cycle: cycle }
             BackendLink {
                 cycle: cycle
+                sealCheck: sealCheck
                 commands: commands
                 calibration: calibration
                 navigator: navigator
@@ -51,6 +54,23 @@ TestCase {
         verify(s.cycle.cycleRunning)
         compare(s.cycle.receivedNewton, 420)
         s.cycle.tickTimer.stop()
+    }
+
+    function test_processDataOnlyOnTheSealCheckScreen() {
+        s.sealCheck.open(30, false)
+        s.navigator.open("menu")
+        mySerialHexHandling.sendProcessData([false, false, false], [180.4, 420])
+        verify(!s.sealCheck.received)
+        s.navigator.open("sealCheck")
+        mySerialHexHandling.sendProcessData([false, false, false], [180.4, 0])
+        mySerialHexHandling.sendProcessData([false, true, false], [180.4, 420])
+        verify(s.sealCheck.cycleRunning)
+        compare(s.sealCheck.receivedNewton, 420)
+        verify(!s.cycle.received)
+        // The set point read back is taken here as on the main screen.
+        mySerialHexHandling.sendNormalTemp(173)
+        compare(s.cycle.settedTemp, 173)
+        s.sealCheck.stop()
     }
 
     function test_calibrationSeesTheControllerUncorrected() {
