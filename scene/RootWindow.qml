@@ -2,7 +2,8 @@ import QtQuick 2.8
 import QtQuick.Window 2.2
 import MyLang 1.0
 import "components"
-import "logic"
+import "stores"
+import "screens/ScreenTable.js" as ScreenTable
 import "screens"
 
 // The root window of both scenes. Its signals are connected by name to the
@@ -232,38 +233,13 @@ Window {
         signalFunction.apply(root, args || [])
     }
 
-    Navigator { id: navigator; objectName: "navigator" }
-    SealCycle {
-        id: cycle
-        objectName: "sealCycle"
+    Stores {
+        id: stores
+        objectName: "stores"
         out: root
-        mainScreenVisible: navigator.current === "main"
-        onSerialEntryRequested: { serialScreen.forced = true; navigator.open("serialEntry") }
-        onVeryFirstStartRequested: { language.apply(MyLang.ENG); dateTime.open(true) }
-        // The scanner code opens the tests as from the main screen.
-        onSealCheckRequested: { navigator.home(); sealCheck.open(settedTime, false); navigator.open("sealCheck") }
     }
-    SealCheck {
-        id: sealCheck
-        objectName: "sealCheck"
-        cycle: cycle
-        onLeaveRequested: navigator.back()
-    }
-    Commands { id: commands; objectName: "commands"; cycle: cycle }
-    Calibration { id: calibration; objectName: "calibration"; cycle: cycle }
-    Standby { id: standby; objectName: "standby"; out: root }
-    Language { id: language; objectName: "language"; out: root }
-    DateTimeSetup { id: dateTime; objectName: "dateTimeSetup"; out: root; navigator: navigator }
-    BackendLink {
-        cycle: cycle
-        sealCheck: sealCheck
-        calibration: calibration
-        commands: commands
-        navigator: navigator
-        standby: standby
-        language: language
-        dateTime: dateTime
-    }
+    readonly property var navigator: stores.navigator
+    BackendLink { stores: stores }
 
     Rectangle {
         id: header
@@ -275,21 +251,21 @@ Window {
             spacing: Style.spacing
             FitText {
                 width: 118; height: header.height
-                text: cycle.dateTimeLabel
+                text: stores.clock.dateTimeLabel
                 font.pixelSize: Style.normal - 1
             }
             StatusSymbol {
                 kind: "user"
                 width: 22; height: 22
-                tone: cycle.loggedInUser !== "N.N" ? Style.good : Style.textDim
+                tone: stores.session.loggedInUser !== "N.N" ? Style.good : Style.textDim
                 anchors.verticalCenter: parent.verticalCenter
             }
             FitText {
                 width: header.width - 118 - 22 - 3 * 24 - (root.simulation ? 106 + Style.spacing : 0)
                        - 5 * Style.spacing - 2 * Style.margin
                 height: header.height
-                text: cycle.loggedInUser === "N.N" ? qsTr("Nicht angemeldet") + mytrans.emptyString : cycle.loggedInUser
-                color: cycle.loggedInUser !== "N.N" ? Style.text : Style.textDim
+                text: stores.session.loggedInUser === "N.N" ? qsTr("Nicht angemeldet") + mytrans.emptyString : stores.session.loggedInUser
+                color: stores.session.loggedInUser !== "N.N" ? Style.text : Style.textDim
             }
             Rectangle {
                 objectName: "simulationBadge"
@@ -309,76 +285,43 @@ Window {
             }
             StatusSymbol {
                 kind: "usb"; width: 24; height: 24
-                opacity: cycle.usbIsPlugged ? 1 : 0.2
-                tone: cycle.usbIsPlugged ? Style.text : Style.textDim
+                opacity: stores.outputs.usbIsPlugged ? 1 : 0.2
+                tone: stores.outputs.usbIsPlugged ? Style.text : Style.textDim
                 anchors.verticalCenter: parent.verticalCenter
             }
             StatusSymbol {
                 kind: "printer"; width: 24; height: 24
-                opacity: cycle.extPrinterDetected ? 1 : 0.2
-                tone: cycle.extPrinterDetected && cycle.printerExtIsActive ? Style.good : Style.textDim
+                opacity: stores.outputs.extPrinterDetected ? 1 : 0.2
+                tone: stores.outputs.extPrinterDetected && stores.outputs.printerExtIsActive ? Style.good : Style.textDim
                 anchors.verticalCenter: parent.verticalCenter
             }
             StatusSymbol {
                 kind: "docu"; width: 24; height: 24
-                opacity: cycle.docuviaIsActive ? 1 : 0.2
-                tone: cycle.docuviaIsActive ? Style.good : Style.textDim
+                opacity: stores.outputs.docuviaIsActive ? 1 : 0.2
+                tone: stores.outputs.docuviaIsActive ? Style.good : Style.textDim
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
     }
 
+    // The screens of the table, each loaded the first time it opens and
+    // kept from then on.
     Item {
         id: screens
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        MainScreen {
-            id: mainScreen
-            objectName: "mainScreen"
-            anchors.fill: parent
-            visible: navigator.current === "main"
-            cycle: cycle
-            commands: commands
-            navigator: navigator
-            sealCheck: sealCheck
-        }
-        MenuScreen {
-            objectName: "menuScreen"
-            anchors.fill: parent
-            visible: navigator.current === "menu"
-            cycle: cycle
-            navigator: navigator
-            sealCheck: sealCheck
-            standby: standby
-            settings: language
-            dateTime: dateTime
-        }
-        CalibrationScreen {
-            objectName: "calibrationScreen"
-            anchors.fill: parent
-            visible: navigator.current === "calibration"
-            calibration: calibration
-            navigator: navigator
-        }
-        SerialEntryScreen {
-            id: serialScreen
-            objectName: "serialEntryScreen"
-            anchors.fill: parent
-            visible: navigator.current === "serialEntry"
-            cycle: cycle
-            navigator: navigator
-        }
-        SealCheckScreen {
-            objectName: "sealCheckScreen"
-            anchors.fill: parent
-            visible: navigator.current === "sealCheck"
-            check: sealCheck
-            cycle: cycle
-        }
-        DateTimeScreen {
-            objectName: "dateTimeScreen"
-            anchors.fill: parent
-            visible: navigator.current === "dateTime"
-            setup: dateTime
+        Repeater {
+            model: ScreenTable.rows
+            Loader {
+                readonly property bool shown: navigator.current === modelData.name
+                anchors.fill: parent
+                visible: shown
+                function load() {
+                    if (shown && !item)
+                        setSource("screens/" + modelData.file, { objectName: modelData.name + "Screen", stores: stores })
+                }
+                onShownChanged: load()
+                Component.onCompleted: load()
+            }
         }
     }
 
@@ -386,7 +329,7 @@ Window {
     MouseArea {
         anchors.fill: parent
         z: 900
-        onPressed: { standby.activity(); mouse.accepted = false }
+        onPressed: { stores.standby.activity(); mouse.accepted = false }
     }
 
     // The sleeping screen. The touch that wakes it ends here: the press and
@@ -395,25 +338,25 @@ Window {
         objectName: "standbyScreen"
         anchors.fill: parent
         z: 1000
-        visible: standby.sleeping
+        visible: stores.standby.sleeping
         color: "black"
         FitText {
             anchors.centerIn: parent
             width: parent.width - 40; height: 40
             horizontalAlignment: Text.AlignHCenter
-            text: cycle.dateTimeLabel
+            text: stores.clock.dateTimeLabel
             color: Style.textDim
             font.pixelSize: Style.title
         }
         MouseArea {
             anchors.fill: parent
-            onReleased: standby.wake()
+            onReleased: stores.standby.wake()
         }
     }
 
     Component.onCompleted: {
         console.log("Scene: " + (externalMonitor ? "external monitor" : "built-in display"))
-        cycle.begin()
+        stores.begin()
         // Full screen. An X server without a window manager (Xvfb) never
         // paints a full-screen request; there the frameless window at 0,0
         // covers the screen by its size instead.

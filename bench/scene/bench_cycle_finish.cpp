@@ -79,13 +79,18 @@ struct Scene {
         QObject *window = engine.rootObjects().value(0);
         backend->connectScene(window);
         fillTraceLog(*backend, 100000);
-        cycle = window->findChild<QObject *>("sealCycle");
-        cycle->setProperty("settedTemp", 180);
-        cycle->setProperty("nomTempWasReaded", true);
-        cycle->setProperty("usbIsPlugged", true);
-        cycle->setProperty("docuviaIsActive", true);
-        cycle->setProperty("extPrinterDetected", true);
-        cycle->setProperty("printerExtIsActive", true);
+        // Set point 180 read back, a stick with documentation on, a
+        // printer with printing on: every output of a good cycle.
+        emit backend->saveLoadHandling.sendLoadedMachineSettings(30, false, 180);
+        emit backend->serialHexHandling.sendNormalTemp(180);
+        emit backend->usbHandling.sendUsbIsPlugged();
+        emit backend->externalPrinterHandling.extPrinterAvaible();
+        emit backend->saveLoadHandling.sendPrinterExtIsActive(true);
+        QObject *outputs = window->findChild<QObject *>("outputs");
+        QMetaObject::invokeMethod(outputs, "setDocumentation", Q_ARG(QVariant, true));
+        if (!outputs->property("docuviaIsActive").toBool())
+            qFatal("Documentation is not on");
+        cycle = window->findChild<QObject *>("mainCycle")->property("engine").value<QObject *>();
     }
     void sample(bool closed, qreal force)
     {
@@ -100,7 +105,8 @@ void BM_CycleFinish(benchmark::State &state)
         state.PauseTiming();
         scene.sample(true, 420);      // starts the cycle
         scene.sample(true, 420);
-        scene.cycle->setProperty("settedTimeTemp", 0);
+        for (int i = 0; i < 30; ++i)  // the set time runs out
+            QMetaObject::invokeMethod(scene.cycle, "step");
         state.ResumeTiming();
         scene.sample(false, 0);       // finishes it
     }

@@ -7,8 +7,9 @@ import "../components"
 Item {
     id: screen
 
-    property var calibration
-    property var navigator
+    property var stores
+    readonly property var calibration: stores.calibration
+    readonly property var navigator: stores.navigator
     property int editing: -1
 
     Column {

@@ -7,7 +7,8 @@ import "../components"
 Item {
     id: screen
 
-    property var setup
+    property var stores
+    readonly property var setup: stores.dateTime
     property string field: "day"           // the field the arrows step
     property string chooser: ""            // "", "regions" or "zones"
     property string region: ""

@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import "../components"
+import "../stores/Units.js" as Units
 
 // The operator's main screen: jaw temperature, contact force and sealing
 // time in large figures, the set values to pick, the piece counter, and the
@@ -7,19 +8,36 @@ import "../components"
 Item {
     id: screen
 
-    property var cycle
-    property var commands
-    property var navigator
-    property var sealCheck
+    property var stores
+    readonly property var cycle: stores.mainCycle
+    readonly property var engine: stores.mainCycle.engine
+    readonly property var setPoint: stores.setPoint
+    readonly property var counters: stores.counters
+    readonly property var outputs: stores.outputs
+    readonly property var navigator: stores.navigator
 
-    // The values as the operator reads them.
+    // While heating or cooling, the tile alternates every second between the
+    // set value (red while heating, blue while cooling) and the actual value.
     readonly property bool alternating: cycle.heatingIsActive || cycle.coolingIsActive
-    readonly property color tempColor: cycle.heatingIsActive ? Style.heating
-                                     : cycle.coolingIsActive ? Style.cooling
-                                     : cycle.nomTempWasReaded && cycle.received ? Style.good : Style.text
+    property bool showSetValue: false
+    Timer {
+        interval: 1000; repeat: true
+        running: screen.alternating
+        onTriggered: screen.showSetValue = !screen.showSetValue
+        onRunningChanged: if (!running) screen.showSetValue = false
+    }
+    readonly property color stateColor: cycle.heatingIsActive ? Style.heating
+                                      : cycle.coolingIsActive ? Style.cooling
+                                      : setPoint.nomTempWasReaded && engine.received ? Style.good : Style.text
+    // Actual value in green inside the window; the set value in the state's
+    // colour while heating or cooling.
+    readonly property color tempColor: !alternating ? stateColor : showSetValue ? stateColor : Style.text
 
-    function setValueText() { return cycle.temperatureText(cycle.settedTemp) }
-    function secondsText(tenths) { return cycle.secondsText(tenths) + " s" }
+    // The main screen writes its units without a gap: "180°C", "420N".
+    function temperatureText(celsius) { return Units.temperature(celsius, setPoint.fpsIsActive, "") }
+    function forceText(newton) { return Units.force(newton, setPoint.fpsIsActive, "") }
+    function setValueText() { return temperatureText(setPoint.settedTemp) }
+    function secondsText(tenths) { return Units.seconds(tenths) + " s" }
 
     Column {
         anchors { fill: parent; margins: Style.margin }
@@ -35,14 +53,14 @@ Item {
                 width: 172
                 height: tiles.height
                 caption: qsTr("Temperatur") + mytrans.emptyString
-                value: !cycle.received ? "--"
-                       : screen.alternating && cycle.showSetValue ? screen.setValueText()
-                       : cycle.temperatureText(cycle.fakedTemperature)
-                valueColor: screen.alternating && cycle.showSetValue ? Style.textDim : screen.tempColor
-                accent: screen.tempColor
+                value: !engine.received ? "--"
+                       : screen.alternating && screen.showSetValue ? screen.setValueText()
+                       : screen.temperatureText(engine.fakedTemperature)
+                valueColor: screen.tempColor
+                accent: screen.stateColor
                 symbol: cycle.heatingIsActive ? "heating" : cycle.coolingIsActive ? "cooling"
-                      : cycle.tempIsReached && cycle.received ? "ok" : ""
-                stateText: !cycle.nomTempWasReaded ? qsTr("Sollwert wird gelesen") + mytrans.emptyString
+                      : cycle.tempIsReached && engine.received ? "ok" : ""
+                stateText: !setPoint.nomTempWasReaded ? qsTr("Sollwert wird gelesen") + mytrans.emptyString
                          : cycle.heatingIsActive ? qsTr("Heizt auf %1").arg(screen.setValueText()) + mytrans.emptyString
                          : cycle.coolingIsActive ? qsTr("Kühlt auf %1").arg(screen.setValueText()) + mytrans.emptyString
                          : qsTr("Bereit, Soll %1").arg(screen.setValueText()) + mytrans.emptyString
@@ -52,10 +70,10 @@ Item {
                 width: (tiles.width - 172 - 2 * tiles.spacing) / 2
                 height: tiles.height
                 caption: qsTr("Anpressdruck") + mytrans.emptyString
-                value: cycle.received ? cycle.forceText(cycle.receivedNewton) : "--"
-                accent: cycle.leverClosed ? Style.accent : Style.line
+                value: engine.received ? screen.forceText(engine.receivedNewton) : "--"
+                accent: engine.leverClosed ? Style.accent : Style.line
                 symbol: "pressure"
-                stateText: cycle.leverClosed ? qsTr("Hebel zu") + mytrans.emptyString
+                stateText: engine.leverClosed ? qsTr("Hebel zu") + mytrans.emptyString
                                              : qsTr("Hebel offen") + mytrans.emptyString
             }
             NumberTile {
@@ -63,11 +81,11 @@ Item {
                 width: (tiles.width - 172 - 2 * tiles.spacing) / 2
                 height: tiles.height
                 caption: qsTr("Siegelzeit") + mytrans.emptyString
-                value: cycle.cycleRunning && cycle.settedTimeTemp >= 0 ? screen.secondsText(cycle.settedTimeTemp)
-                                                                       : screen.secondsText(cycle.settedTime)
+                value: engine.running && engine.settedTimeTemp >= 0 ? screen.secondsText(engine.settedTimeTemp)
+                                                                    : screen.secondsText(setPoint.settedTime)
                 symbol: "time"
-                accent: cycle.cycleRunning ? Style.accent : Style.line
-                stateText: cycle.cycleRunning ? qsTr("Restzeit") + mytrans.emptyString
+                accent: engine.running ? Style.accent : Style.line
+                stateText: engine.running ? qsTr("Restzeit") + mytrans.emptyString
                                               : qsTr("Sollzeit") + mytrans.emptyString
             }
         }
@@ -95,7 +113,7 @@ Item {
                     text: cycle.lastStatus === ""
                           ? qsTr("Noch keine Siegelung") + mytrans.emptyString
                           : qsTr("Letzte Siegelung: %1   %2   %3   %4 s").arg(cycle.lastStatus)
-                                .arg(cycle.temperatureText(cycle.lastTemp)).arg(cycle.forceText(cycle.lastNewton))
+                                .arg(screen.temperatureText(cycle.lastTemp)).arg(screen.forceText(cycle.lastNewton))
                                 .arg(cycle.lastTime.toFixed(1)) + mytrans.emptyString
                 }
             }
@@ -113,16 +131,19 @@ Item {
                 text: screen.setValueText()
                 pixelSize: Style.large
                 bold: true
-                onClicked: if (!cycle.inputLockIsActive) tempPicker.openWith(cycle.settedTemp)
+                // The picker offers 130 to 200 only, so it opens inside that
+                // range whatever the set point is now.
+                onClicked: if (!stores.session.inputLockIsActive) tempPicker.openWith(setPoint.clampedChoice(setPoint.settedTemp))
             }
             TouchButton {
                 objectName: "timeButton"
                 width: 104; height: controls.height
                 symbol: "time"
-                text: screen.secondsText(cycle.settedTime)
+                text: screen.secondsText(setPoint.settedTime)
                 pixelSize: Style.large
                 bold: true
-                onClicked: if (!cycle.inputLockIsActive) timePicker.openWith(cycle.settedTime / 10)
+                onClicked: if (!stores.session.inputLockIsActive)
+                               timePicker.openWith(Math.max(1, Math.min(10, Math.round(setPoint.settedTime / 10))))
             }
             Rectangle {
                 width: controls.width - 118 - 104 - 56 - 56 - 4 * controls.spacing
@@ -133,7 +154,7 @@ Item {
                 FitText {
                     anchors { fill: parent; margins: Style.margin }
                     horizontalAlignment: Text.AlignHCenter
-                    text: cycle.counterText
+                    text: counters.counterText
                     font.pixelSize: Style.large
                     font.bold: true
                 }
@@ -142,9 +163,9 @@ Item {
                 objectName: "docuButton"
                 width: 56; height: controls.height
                 symbol: "docu"
-                enabled: cycle.usbIsPlugged
-                tone: cycle.docuviaIsActive ? Style.good : Style.surfaceRaised
-                onClicked: cycle.setDocumentation(!cycle.docuviaIsActive)
+                enabled: outputs.usbIsPlugged
+                tone: outputs.docuviaIsActive ? Style.good : Style.surfaceRaised
+                onClicked: outputs.setDocumentation(!outputs.docuviaIsActive)
             }
             TouchButton {
                 objectName: "menuButton"
@@ -165,16 +186,27 @@ Item {
         onAccepted: {
             var scanned = text
             text = ""
-            screen.commands.scanned(scanned)
+            stores.commands.scanned(scanned)
         }
     }
     Connections {
-        target: screen.cycle
+        target: screen.stores
         function onScannerFocusRequested() {
             if (screen.visible)
                 scannerField.forceActiveFocus()
         }
     }
+    // A login names the user for 3 s, a scanned code shows for 2 s.
+    Connections {
+        target: screen.stores.session
+        function onLoggedInAs(name) { userPopup.visible = true; userPopupTimer.restart() }
+    }
+    Connections {
+        target: screen.stores.selections
+        function onScanned(text) { scanPopup.text = text; scanPopup.visible = true; scanPopupTimer.restart() }
+    }
+    Timer { id: userPopupTimer; interval: 3000; onTriggered: userPopup.visible = false }
+    Timer { id: scanPopupTimer; interval: 2000; onTriggered: scanPopup.visible = false }
 
     // --- pickers --------------------------------------------------------
 
@@ -193,9 +225,10 @@ Item {
             anchors.centerIn: parent
             spacing: Style.spacing * 2
             TouchButton {
-                symbol: "down"; width: 72; height: 64
+                objectName: "pickerDown"
+                symbol: "down"; width: 72; height: 64; autoRepeat: true
                 enabled: picker.value > picker.low
-                onClicked: picker.value -= 1
+                onClicked: if (picker.value > picker.low) picker.value -= 1
             }
             FitText {
                 width: 150; height: 64
@@ -206,9 +239,9 @@ Item {
             }
             TouchButton {
                 objectName: "pickerUp"
-                symbol: "up"; width: 72; height: 64
+                symbol: "up"; width: 72; height: 64; autoRepeat: true
                 enabled: picker.value < picker.high
-                onClicked: picker.value += 1
+                onClicked: if (picker.value < picker.high) picker.value += 1
             }
         }
         buttons: [
@@ -226,9 +259,9 @@ Item {
         objectName: "temperaturePicker"
         title: qsTr("Siegeltemperatur") + mytrans.emptyString
         symbol: "temperature"
-        low: 130; high: 200
-        format: function (v) { return cycle.temperatureText(v) }
-        onAccepted: cycle.setTemperature(value, "operator")
+        low: setPoint.lowestChoice; high: setPoint.highestChoice
+        format: function (v) { return screen.temperatureText(v) }
+        onAccepted: setPoint.setTemperature(value, "operator")
     }
     Picker {
         id: timePicker
@@ -237,15 +270,16 @@ Item {
         symbol: "time"
         low: 1; high: 10
         format: function (v) { return v + ".0 s" }
-        onAccepted: cycle.setTime(value * 10)
+        onAccepted: setPoint.setTime(value * 10)
     }
 
     // --- pop-ups of the cycle -------------------------------------------
 
     PopUp {
         objectName: "cyclePopup"
-        visible: cycle.cyclePopupVisible
-        panelColor: cycle.cyclePopupColor
+        // Grey while the set time runs, green once the jaws may open.
+        visible: engine.running
+        panelColor: engine.settedTimeTemp >= 0 ? Style.cycleRunning : Style.good
         accent: Style.text
         panelWidth: 380
         panelHeight: 200
@@ -255,7 +289,7 @@ Item {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: cycle.settedTimeTemp >= 0 ? cycle.secondsText(cycle.settedTimeTemp) + " s" : "0.0 s"
+                text: engine.settedTimeTemp >= 0 ? screen.secondsText(engine.settedTimeTemp) : "0.0 s"
                 color: Style.textOnLight
                 font.family: Style.family
                 font.pixelSize: Style.huge
@@ -266,7 +300,7 @@ Item {
                 spacing: Style.spacing
                 StatusSymbol {
                     id: busyIndicator
-                    visible: cycle.busy && cycle.settedTimeTemp >= 0
+                    visible: engine.running && engine.settedTimeTemp >= 0
                     kind: "time"
                     tone: Style.textOnLight
                     width: 32; height: 32
@@ -277,7 +311,7 @@ Item {
                 }
                 FitText {
                     width: Math.min(implicitWidth, 320); height: 32
-                    text: cycle.settedTimeTemp >= 0 ? qsTr("Siegelung läuft") + mytrans.emptyString
+                    text: engine.settedTimeTemp >= 0 ? qsTr("Siegelung läuft") + mytrans.emptyString
                                                     : qsTr("Zeit erreicht, Hebel öffnen") + mytrans.emptyString
                     color: Style.textOnLight
                     font.pixelSize: Style.large
@@ -289,7 +323,7 @@ Item {
 
     PopUp {
         objectName: "tempChangePopup"
-        visible: cycle.tempChangePopupVisible && !cycle.errorPopupVisible
+        visible: setPoint.changePending && !cycle.errorShown
         title: qsTr("Temperatur wird geändert") + mytrans.emptyString
         symbol: "temperature"
         panelHeight: 110
@@ -303,7 +337,7 @@ Item {
 
     PopUp {
         objectName: "reachedPopup"
-        visible: cycle.reachedPopupVisible
+        visible: counters.targetReached
         title: qsTr("Stückzahl erreicht") + mytrans.emptyString
         symbol: "ok"
         accent: Style.warning
@@ -311,22 +345,22 @@ Item {
         FitText {
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
-            text: cycle.counterText
+            text: counters.counterText
             font.pixelSize: Style.value
             font.bold: true
         }
         buttons: [
-            TouchButton { width: 150; text: qsTr("Neu starten") + mytrans.emptyString; onClicked: cycle.confirmReached(true) },
+            TouchButton { width: 150; text: qsTr("Neu starten") + mytrans.emptyString; onClicked: counters.confirmReached(true) },
             TouchButton {
                 width: 150; text: qsTr("Bestätigen") + mytrans.emptyString; tone: Style.accent
-                onClicked: cycle.confirmReached(false)
+                onClicked: counters.confirmReached(false)
             }
         ]
     }
 
     PopUp {
+        id: userPopup
         objectName: "userPopup"
-        visible: cycle.userPopupVisible
         title: qsTr("Angemeldet") + mytrans.emptyString
         symbol: "user"
         accent: Style.good
@@ -334,22 +368,23 @@ Item {
         FitText {
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
-            text: cycle.loggedInUser
+            text: stores.session.loggedInUser
             font.pixelSize: Style.title
             font.bold: true
         }
     }
 
     PopUp {
+        id: scanPopup
         objectName: "scanPopup"
-        visible: cycle.scanPopupVisible
+        property string text: ""
         title: qsTr("Gescannt") + mytrans.emptyString
         symbol: "ok"
         panelHeight: 110
         FitText {
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
-            text: cycle.scanText
+            text: scanPopup.text
             font.pixelSize: Style.title
         }
     }
@@ -357,7 +392,7 @@ Item {
     PopUp {
         id: duePopup
         objectName: "dueTestsPopup"
-        visible: cycle.dueTestsPopupVisible
+        visible: stores.reminders.reminderPending
         title: qsTr("Prüfungen fällig") + mytrans.emptyString
         symbol: "error"
         accent: Style.warning
@@ -366,9 +401,9 @@ Item {
             anchors.fill: parent
             Repeater {
                 model: [
-                    { name: qsTr("Siegelprüfung") + mytrans.emptyString, due: cycle.sealCheckDue },
-                    { name: qsTr("Peeltest") + mytrans.emptyString, due: cycle.peelTestDue },
-                    { name: qsTr("Tintentest") + mytrans.emptyString, due: cycle.inkTestDue }
+                    { name: qsTr("Siegelprüfung") + mytrans.emptyString, due: stores.reminders.sealCheckDue },
+                    { name: qsTr("Peeltest") + mytrans.emptyString, due: stores.reminders.peelTestDue },
+                    { name: qsTr("Tintentest") + mytrans.emptyString, due: stores.reminders.inkTestDue }
                 ]
                 Row {
                     height: 28
@@ -387,14 +422,14 @@ Item {
                 objectName: "dueTestsStart"
                 width: 150; text: qsTr("Jetzt prüfen") + mytrans.emptyString
                 onClicked: {
-                    cycle.dueTestsPopupVisible = false
-                    sealCheck.open(cycle.settedTime, true)
+                    stores.reminders.dismiss()
+                    stores.sealCheck.open(setPoint.settedTime, true)
                     navigator.open("sealCheck")
                 }
             },
             TouchButton {
                 width: 120; text: qsTr("OK") + mytrans.emptyString; tone: Style.accent
-                onClicked: cycle.dueTestsPopupVisible = false
+                onClicked: stores.reminders.dismiss()
             }
         ]
     }
@@ -404,11 +439,13 @@ Item {
     PopUp {
         id: errorPopup
         objectName: "errorPopup"
-        visible: cycle.errorPopupVisible
+        visible: cycle.errorShown
         accent: Style.error
         symbol: "error"
         titleColor: Style.error
-        title: cycle.errorCode + ": " + screen.faultName(cycle.errorCode) + mytrans.emptyString
+        // The lever switch's fault is named as the service knows it: "Error E9".
+        title: (cycle.errorCode === "E9" ? "Error E9" : cycle.errorCode) + ": " + screen.faultName(cycle.errorCode)
+               + mytrans.emptyString
         panelWidth: 440
         panelHeight: 130 + 32 * Math.max(1, cycle.errorSymbols.length)
         Column {
@@ -434,7 +471,7 @@ Item {
                 width: 150
                 text: qsTr("Bestätigen") + mytrans.emptyString
                 tone: Style.error
-                enabled: !(cycle.timeFailure && !cycle.hebelIstAuf && !cycle.mikroSchalterDefekt)
+                enabled: cycle.errorConfirmable
                 onClicked: cycle.confirmError()
             }
         ]
@@ -455,15 +492,15 @@ Item {
         switch (symbol) {
         case "pressure":
             return qsTr("Anpressdruck %1, erlaubt über %2 bis unter %3")
-                .arg(cycle.forceText(cycle.processNewton)).arg(cycle.forceText(250)).arg(cycle.forceText(650))
+                .arg(screen.forceText(engine.processNewton)).arg(screen.forceText(250)).arg(screen.forceText(650))
         case "temperature":
             return qsTr("Temperatur %1, erlaubt über %2 bis unter %3")
-                .arg(cycle.temperatureText(cycle.processTemp))
-                .arg(cycle.temperatureText(cycle.settedTemp - cycle.settedTempToleranz))
-                .arg(cycle.temperatureText(cycle.settedTemp + cycle.settedTempToleranz))
+                .arg(screen.temperatureText(engine.processTemp))
+                .arg(screen.temperatureText(setPoint.settedTemp - setPoint.settedTempToleranz))
+                .arg(screen.temperatureText(setPoint.settedTemp + setPoint.settedTempToleranz))
         case "time":
             return cycle.timeFailure ? qsTr("Backen zu lange geschlossen. Hebel öffnen.")
-                 : cycle.settedTimeTemp >= 1 ? qsTr("Backen zu früh geöffnet.")
+                 : engine.settedTimeTemp >= 1 ? qsTr("Backen zu früh geöffnet.")
                  : qsTr("Backen zu spät geöffnet.")
         default:
             return ""

@@ -7,18 +7,17 @@ import "../components"
 Item {
     id: menu
 
-    property var cycle
-    property var navigator
-    property var sealCheck
-    property var standby
-    property var settings
-    property var dateTime
+    property var stores
+    readonly property var setPoint: stores.setPoint
+    readonly property var navigator: stores.navigator
+    readonly property var standby: stores.standby
+    readonly property var language: stores.language
 
     readonly property var pages: [
         { title: qsTr("Einstellungen") + mytrans.emptyString, entries: [
-            { key: "units", text: cycle.fpsIsActive ? qsTr("Einheiten: °F, lbf") + mytrans.emptyString
+            { key: "units", text: setPoint.fpsIsActive ? qsTr("Einheiten: °F, lbf") + mytrans.emptyString
                                                     : qsTr("Einheiten: °C, N") + mytrans.emptyString, symbol: "temperature" },
-            { key: "tolerance", text: qsTr("Toleranz: ±%1 °C").arg(cycle.settedTempToleranz) + mytrans.emptyString, symbol: "temperature" },
+            { key: "tolerance", text: qsTr("Toleranz: ±%1 °C").arg(setPoint.settedTempToleranz) + mytrans.emptyString, symbol: "temperature" },
             { key: "standby", text: (standby.active ? qsTr("Stand-by: %1 min").arg(standby.minutes)
                                                     : qsTr("Stand-by: aus")) + mytrans.emptyString, symbol: "time" },
             { key: "language", text: qsTr("Sprache") + mytrans.emptyString, symbol: "user" } ] },
@@ -33,14 +32,14 @@ Item {
 
     function activate(key) {
         switch (key) {
-        case "units": cycle.setUnits(!cycle.fpsIsActive); break
+        case "units": setPoint.setUnits(!setPoint.fpsIsActive); break
         case "tolerance": tolerancePopup.visible = true; break
         case "standby": standbyPopup.visible = true; break
         case "language": languagePopup.visible = true; break
-        case "sealCheck": sealCheck.open(cycle.settedTime, false); navigator.open("sealCheck"); break
+        case "sealCheck": stores.sealCheck.open(setPoint.settedTime, false); navigator.open("sealCheck"); break
         case "calibration": navigator.open("calibration"); break
         case "serial": navigator.open("serialEntry"); break
-        case "dateTime": dateTime.open(false); break
+        case "dateTime": stores.dateTime.open(false); break
         }
     }
 
@@ -63,7 +62,7 @@ Item {
                 width: Style.touch + 8; height: Style.touch
                 symbol: "left"
                 enabled: navigator.menuPage > 0
-                onClicked: navigator.menuPage -= 1
+                onClicked: navigator.setMenuPage(navigator.menuPage - 1)
             }
             FitText {
                 width: bar.width - 64 - 2 * (Style.touch + 8) - 3 * bar.spacing
@@ -77,7 +76,7 @@ Item {
                 width: Style.touch + 8; height: Style.touch
                 symbol: "right"
                 enabled: navigator.menuPage < menu.pages.length - 1
-                onClicked: navigator.menuPage += 1
+                onClicked: navigator.setMenuPage(navigator.menuPage + 1)
             }
         }
 
@@ -129,9 +128,9 @@ Item {
         id: tolerancePopup
         title: qsTr("Temperaturtoleranz") + mytrans.emptyString
         symbol: "temperature"
-        current: cycle.settedTempToleranz
+        current: setPoint.settedTempToleranz
         options: [2, 3, 4, 5].map(function (v) { return { text: "±" + v + " °C", value: v } })
-        onChosen: cycle.settedTempToleranz = value
+        onChosen: setPoint.setTolerance(value)
     }
     Choice {
         id: standbyPopup
@@ -147,12 +146,12 @@ Item {
         id: languagePopup
         title: qsTr("Sprache") + mytrans.emptyString
         symbol: "user"
-        current: settings.current
+        current: language.current
         options: [
             { text: "Deutsch", value: MyLang.GER },
             { text: "English", value: MyLang.ENG },
             { text: "Français", value: MyLang.FRE }
         ]
-        onChosen: settings.chooseLanguage(value)
+        onChosen: language.chooseLanguage(value)
     }
 }

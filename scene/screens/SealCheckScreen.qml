@@ -1,13 +1,21 @@
 import QtQuick 2.8
 import "../components"
+import "../stores/Units.js" as Units
 
 // The periodic tests: the operator picks seal check, peel test or ink test,
 // makes one test seal, and answers whether the test pouch is good.
 Item {
     id: screen
 
-    property var check
-    property var cycle
+    property var stores
+    readonly property var check: stores.sealCheck
+    readonly property var engine: stores.sealCheck.engine
+    readonly property var setPoint: stores.setPoint
+
+    // The seal check writes its units with a gap: "180 °C", "420 N", "3.0 s".
+    function temperatureText(celsius) { return Units.temperature(celsius, setPoint.fpsIsActive, " ") }
+    function forceText(newton) { return Units.force(newton, setPoint.fpsIsActive, " ") }
+    function timeText() { return Units.seconds(Math.max(0, engine.settedTimeTemp)) + " s" }
 
     // The readings are laid out anew when the screen shows: a text set while
     // the screen was hidden and not yet sized would keep a width of nothing.
@@ -38,7 +46,7 @@ Item {
                     symbol: modelData.active ? "ok" : ""
                     tone: modelData.active ? Style.accent : Style.surfaceRaised
                     bold: modelData.active
-                    enabled: !check.cycleRunning
+                    enabled: !engine.running
                     onClicked: check.select(modelData.kind)
                 }
             }
@@ -54,7 +62,7 @@ Item {
                 width: (values.width - 2 * values.spacing) / 3
                 height: values.height
                 caption: qsTr("Temperatur") + mytrans.emptyString
-                value: screen.shown ? check.temperatureText() : ""
+                value: screen.shown ? (engine.received ? screen.temperatureText(engine.fakedTemperature) : "--") : ""
                 valueColor: check.tempInWindow ? Style.good : Style.error
                 stateText: (check.tempInWindow ? qsTr("in Toleranz") : qsTr("außer Toleranz")) + mytrans.emptyString
                 symbol: "temperature"
@@ -64,7 +72,7 @@ Item {
                 width: (values.width - 2 * values.spacing) / 3
                 height: values.height
                 caption: qsTr("Anpressdruck") + mytrans.emptyString
-                value: screen.shown ? check.forceText() : ""
+                value: screen.shown ? (engine.received ? screen.forceText(engine.receivedNewton) : "--") : ""
                 symbol: "pressure"
             }
             NumberTile {
@@ -72,8 +80,8 @@ Item {
                 width: (values.width - 2 * values.spacing) / 3
                 height: values.height
                 caption: qsTr("Siegelzeit") + mytrans.emptyString
-                value: screen.shown ? check.timeText() : ""
-                stateText: (check.cycleRunning ? qsTr("Siegelt") : qsTr("Hebel schließen")) + mytrans.emptyString
+                value: screen.shown ? screen.timeText() : ""
+                stateText: (engine.running ? qsTr("Siegelt") : qsTr("Hebel schließen")) + mytrans.emptyString
                 symbol: "time"
             }
         }
@@ -94,17 +102,17 @@ Item {
 
     PopUp {
         objectName: "sealCheckCyclePopup"
-        visible: check.cyclePopupVisible
+        visible: engine.running
         title: check.eventName() === "Inktest" ? qsTr("Tintentest") + mytrans.emptyString
              : check.eventName() === "Peeltest" ? qsTr("Peeltest") + mytrans.emptyString
              : qsTr("Siegelprüfung") + mytrans.emptyString
         symbol: "time"
-        panelColor: check.cyclePopupColor
+        panelColor: engine.settedTimeTemp >= 0 ? Style.cycleRunning : Style.good
         titleColor: Style.textOnLight
         panelHeight: 130
         Text {
             anchors.centerIn: parent
-            text: check.timeText()
+            text: screen.timeText()
             color: Style.textOnLight
             font.family: Style.family
             font.pixelSize: Style.value
@@ -114,7 +122,7 @@ Item {
 
     PopUp {
         objectName: "sealCheckSuccessPopup"
-        visible: check.successPopupVisible
+        visible: check.successShown
         title: qsTr("Testsiegelung in Ordnung") + mytrans.emptyString
         symbol: "ok"
         accent: Style.good
@@ -124,7 +132,7 @@ Item {
             anchors.fill: parent
             FitText {
                 width: parent.width; height: 28
-                text: cycle.temperatureText(check.processTemp) + "   " + cycle.forceText(check.processNewton)
+                text: screen.temperatureText(engine.processTemp) + "   " + screen.forceText(engine.processNewton)
                 font.pixelSize: Style.title
             }
             FitText {
@@ -153,7 +161,7 @@ Item {
     PopUp {
         id: errorPopup
         objectName: "sealCheckErrorPopup"
-        visible: check.errorPopupVisible
+        visible: check.errorShown
         title: qsTr("Testsiegelung fehlerhaft") + mytrans.emptyString
         symbol: "error"
         accent: Style.error
@@ -183,7 +191,7 @@ Item {
                 width: 150
                 text: qsTr("Bestätigen") + mytrans.emptyString
                 tone: Style.error
-                enabled: !(check.timeFailure && !check.hebelIstAuf)
+                enabled: check.errorConfirmable
                 onClicked: check.confirmError()
             }
         ]
@@ -191,7 +199,7 @@ Item {
 
     PopUp {
         objectName: "machineLockPopup"
-        visible: check.lockQuestionVisible
+        visible: check.lockQuestionShown
         title: qsTr("Maschine sperren?") + mytrans.emptyString
         symbol: "lock"
         accent: Style.warning
@@ -223,15 +231,15 @@ Item {
         switch (symbol) {
         case "pressure":
             return qsTr("Anpressdruck %1, erlaubt über %2 bis unter %3")
-                .arg(cycle.forceText(check.processNewton)).arg(cycle.forceText(250)).arg(cycle.forceText(650))
+                .arg(screen.forceText(engine.processNewton)).arg(screen.forceText(250)).arg(screen.forceText(650))
         case "temperature":
             return qsTr("Temperatur %1, erlaubt über %2 bis unter %3")
-                .arg(cycle.temperatureText(check.processTemp))
-                .arg(cycle.temperatureText(cycle.settedTemp - cycle.settedTempToleranz))
-                .arg(cycle.temperatureText(cycle.settedTemp + cycle.settedTempToleranz))
+                .arg(screen.temperatureText(engine.processTemp))
+                .arg(screen.temperatureText(setPoint.settedTemp - setPoint.settedTempToleranz))
+                .arg(screen.temperatureText(setPoint.settedTemp + setPoint.settedTempToleranz))
         case "time":
             return check.timeFailure ? qsTr("Backen zu lange geschlossen. Hebel öffnen.")
-                 : check.settedTimeTemp >= 1 ? qsTr("Backen zu früh geöffnet.")
+                 : engine.settedTimeTemp >= 1 ? qsTr("Backen zu früh geöffnet.")
                  : qsTr("Backen zu spät geöffnet.")
         default:
             return ""

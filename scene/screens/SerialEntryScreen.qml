@@ -6,11 +6,16 @@ import "../components"
 Item {
     id: screen
 
-    property var cycle
-    property var navigator
-    property bool forced: false
+    property var stores
+    readonly property var device: stores.device
+    readonly property var navigator: stores.navigator
+    // Required at start-up while the device has no serial number: then
+    // there is no way back, and accepting goes on to the main screen.
+    readonly property bool forced: navigator.forced
 
-    onVisibleChanged: if (visible) digits.setValue(parseInt(cycle.serialNumber, 10) || 0)
+    function fill() { digits.setValue(parseInt(device.serialNumber, 10) || 0) }
+    onVisibleChanged: if (visible) fill()
+    Component.onCompleted: fill()
 
     Column {
         anchors { fill: parent; margins: Style.margin }
@@ -47,13 +52,11 @@ Item {
             tone: Style.accent
             onClicked: {
                 var serial = ("000000" + digits.value).slice(-6)
-                cycle.serialNumber = serial
-                cycle.send("saveServiceMenuSettingsSignal", ["", "", 0, serial])
+                device.setSerialNumber(serial)
                 if (screen.forced) {
-                    screen.forced = false
                     screen.navigator.home()
                 } else {
-                    cycle.addTrace("OK", "Change Serial", 0, 0, 0)
+                    stores.outputs.addTrace("OK", "Change Serial", 0, 0, 0)
                     screen.navigator.back()
                 }
             }

@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 
 #include <functional>
 
@@ -444,6 +445,13 @@ private slots:
     void noTextIsCut_data();
     void noTextIsCut();
     void restoreStateReportsInStartupOrder();
+    void hostPrinterSwitchSurvivesARestart_data();
+    void hostPrinterSwitchSurvivesARestart();
+    void temperaturePickerOpensInsideItsRange_data();
+    void temperaturePickerOpensInsideItsRange();
+    void setValueShowsTheHeatingState();
+    void serialNumberFromTheServiceMenu();
+    void leverSwitchFaultIsNamed();
     void brandingIsRestoredAfterTheTimeServiceSettings();
 };
 
@@ -596,15 +604,15 @@ void TestScene::restoredSettingsReachTheController()
     scene.backend.connectScene(scene.window);
     scene.backend.restoreState();
 
-    QObject *cycle = scene.window->findChild<QObject *>("sealCycle");
-    QVERIFY(cycle);
-    QCOMPARE(cycle->property("settedTime").toInt(), 45);
-    QCOMPARE(cycle->property("settedTemp").toInt(), 170);
-    QCOMPARE(cycle->property("value3diff").toInt(), -4);
+    QObject *setPoint = scene.window->findChild<QObject *>("setPoint");
+    QVERIFY(setPoint);
+    QCOMPARE(setPoint->property("settedTime").toInt(), 45);
+    QCOMPARE(setPoint->property("settedTemp").toInt(), 170);
+    QCOMPARE(setPoint->property("value3diff").toInt(), -4);
     // 170 is in the band from 155 to 184: 170 - 4 = 166 goes to the
     // controller (the bytes on the line: tst_scene_board), then the set
     // point, the firmware version and the set point are read.
-    QCOMPARE(cycle->property("lastWrittenRaw").toInt(), 166);
+    QCOMPARE(setPoint->property("lastWrittenRaw").toInt(), 166);
     QCOMPARE(scene.worker.pendingRequests(Worker::Low) + scene.worker.pendingRequests(Worker::Medium)
                  + scene.worker.pendingRequests(Worker::High),
              4);
@@ -627,6 +635,35 @@ void tap(QQuickWindow *window, QQuickItem *item)
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
+
+// Calls a store's function as a screen would.
+QVariant call(QObject *target, const char *function, const QVariantList &args = {})
+{
+    QVariant result;
+    bool called = false;
+    switch (args.size()) {
+    case 0: called = QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result)); break;
+    case 1: called = QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result),
+                                               Q_ARG(QVariant, args[0])); break;
+    case 2: called = QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result),
+                                               Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1])); break;
+    case 3: called = QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result),
+                                               Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]),
+                                               Q_ARG(QVariant, args[2])); break;
+    default: break;
+    }
+    if (!called)
+        qWarning("No function %s on %s", function, qPrintable(target->objectName()));
+    return result;
+}
+
+QObject *store(QObject *window, const char *name)
+{
+    QObject *found = window->findChild<QObject *>(name);
+    if (!found)
+        qWarning("No store %s", name);
+    return found;
+}
 } // namespace
 
 void TestScene::operatorSetsTemperatureThroughTheOffset()
@@ -636,9 +673,10 @@ void TestScene::operatorSetsTemperatureThroughTheOffset()
     LoadedScene scene("qrc:/main2");
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
-    QObject *cycle = window->findChild<QObject *>("sealCycle");
+    QObject *setPoint = store(window, "setPoint");
     emit scene.backend.saveLoadHandling.sendQV520CaliRangeValues(0, 0, 0, 6);
-    cycle->setProperty("settedTemp", 184);
+    call(setPoint, "setTemperature", {184, "host"});
+    call(setPoint, "normalTempReceived", {184});
     const int queued = scene.worker.pendingRequests(Worker::Low) + scene.worker.pendingRequests(Worker::Medium)
         + scene.worker.pendingRequests(Worker::High);
 
@@ -647,15 +685,15 @@ void TestScene::operatorSetsTemperatureThroughTheOffset()
     QVERIFY(picker && picker->isVisible());
     tap(window, findItem(picker, "pickerUp"));
     tap(window, findItem(picker, "pickerApply"));
-    QCOMPARE(cycle->property("settedTemp").toInt(), 185);
-    QCOMPARE(cycle->property("lastWrittenRaw").toInt(), 191);   // band from 185: +6
+    QCOMPARE(setPoint->property("settedTemp").toInt(), 185);
+    QCOMPARE(setPoint->property("lastWrittenRaw").toInt(), 191);   // band from 185: +6
     QCOMPARE(scene.worker.pendingRequests(Worker::Low) + scene.worker.pendingRequests(Worker::Medium)
                  + scene.worker.pendingRequests(Worker::High),
              queued + 2);   // the write and the read-back
     const QByteArray saved = scene.box.readFile("/home/orvo/MachineSettingsQV520.xml");
     QVERIFY2(saved.contains("temp=\"185\""), saved.constData());
     // The input lock keeps the set point where it is.
-    cycle->setProperty("inputLockIsActive", true);
+    emit scene.backend.userModel.adminIsThere();
     tap(window, findItem(window->contentItem(), "temperatureButton"));
     QVERIFY(!picker->isVisible());
 }
@@ -673,7 +711,7 @@ void TestScene::serialNumberNotSetIsEnteredFirst()
     tap(window, findItem(entry, "serialAccept"));
     QVERIFY(!entry->isVisible());
     QVERIFY(findItem(window->contentItem(), "mainScreen")->isVisible());
-    QCOMPARE(window->findChild<QObject *>("sealCycle")->property("serialNumber").toString(), QString("403117"));
+    QCOMPARE(store(window, "device")->property("serialNumber").toString(), QString("403117"));
     const QByteArray saved = scene.box.readFile("/home/orvo/ServiceSettings.xml");
     QVERIFY2(saved.contains("serialNumber=\"403117\""), saved.constData());
 }
@@ -687,7 +725,7 @@ void TestScene::veryFirstStartSetsTheClockBeforeAnythingElse()
     LoadedScene scene("qrc:/main2");
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
-    auto *tile = window->findChild<QObject *>("temperatureTile");
+    auto *tile = findItem(window->contentItem(), "temperatureTile");
     emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("", "", 0, "000000");
     emit scene.backend.saveLoadHandling.sendVeryFirstTimeActiveState(true);
     QCOMPARE(tile->property("caption").toString(), QString("Temperature"));
@@ -695,7 +733,7 @@ void TestScene::veryFirstStartSetsTheClockBeforeAnythingElse()
     QVERIFY(screen && screen->isVisible());
     QVERIFY(!findItem(screen, "dateTimeBack")->isVisible());   // no way around it
 
-    QObject *setup = window->findChild<QObject *>("dateTimeSetup");
+    QObject *setup = window->findChild<QObject *>("dateTime");
     const QList<QPair<const char *, int>> entered = {{"year", 2023}, {"month", 2}, {"day", 29}, {"hour", 7}, {"minute", 3}};
     for (const auto &field : entered)
         setup->setProperty(field.first, field.second);
@@ -728,18 +766,19 @@ void TestScene::wakingTouchReachesNothing()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QObject *standby = window->findChild<QObject *>("standby");
-    auto *menuButton = window->findChild<QQuickItem *>("menuButton");
-    auto *menu = window->findChild<QQuickItem *>("menuScreen");
-    QVERIFY(standby && menuButton && menu);
+    auto *menuButton = findItem(window->contentItem(), "menuButton");
+    QObject *nav = store(window, "navigator");
+    QVERIFY(standby && menuButton);
     const QPoint onMenuButton = menuButton->mapToScene(QPointF(menuButton->width() / 2, menuButton->height() / 2)).toPoint();
 
     standby->setProperty("sleeping", true);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onMenuButton);
     QCOMPARE(standby->property("sleeping").toBool(), false);
-    QCOMPARE(menu->isVisible(), false);
+    QCOMPARE(nav->property("current").toString(), QString("main"));
     // Awake, the same touch works.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onMenuButton);
-    QCOMPARE(menu->isVisible(), true);
+    QCOMPARE(nav->property("current").toString(), QString("menu"));
+    QVERIFY(findItem(window->contentItem(), "menuScreen")->isVisible());
 }
 
 void TestScene::languageSwitchRetranslates()
@@ -748,7 +787,7 @@ void TestScene::languageSwitchRetranslates()
     // switch at once, and an unknown language shows the German source.
     LoadedScene scene("qrc:/main2");
     QVERIFY(scene.window);
-    auto *tile = scene.window->findChild<QObject *>("temperatureTile");
+    auto *tile = findItem(qobject_cast<QQuickWindow *>(scene.window)->contentItem(), "temperatureTile");
     QVERIFY(tile);
     QCOMPARE(tile->property("caption").toString(), QString("Temperatur"));
     scene.translator.updateLanguage(MyLang::ENG);
@@ -768,10 +807,10 @@ void TestScene::languageSwitchRetranslates()
     // The label layout and place functions arrive as arrays.
     emit scene.backend.saveLoadHandling.sendExternalPrinterSettings(
         {1, 2, 1, 3, 1}, {"charge", "user", "nothing", "nothing", "nothing", "nothing", "date"}, false);
-    QObject *cycle = scene.window->findChild<QObject *>("sealCycle");
-    QCOMPARE(cycle->property("printerFunctions").value<QList<QString>>().value(6), QString("date"));
-    QCOMPARE(cycle->property("printerSettings").value<QList<int>>().value(3), 3);
-    QCOMPARE(cycle->property("printerExtIsActive").toBool(), true);
+    QObject *outputs = store(scene.window, "outputs");
+    QCOMPARE(outputs->property("printerFunctions").value<QList<QString>>().value(6), QString("date"));
+    QCOMPARE(outputs->property("printerSettings").value<QList<int>>().value(3), 3);
+    QCOMPARE(outputs->property("printerExtIsActive").toBool(), true);
 }
 
 void TestScene::scannerTypesIntoTheHiddenField()
@@ -780,12 +819,14 @@ void TestScene::scannerTypesIntoTheHiddenField()
     auto *window = qobject_cast<QQuickWindow *>(scene.window);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QObject *cycle = window->findChild<QObject *>("sealCycle");
-    auto *field = window->findChild<QQuickItem *>("scannerField");
-    QVERIFY(cycle && field);
+    QObject *stores = store(window, "stores");
+    QObject *session = store(window, "session");
+    QObject *selections = store(window, "selections");
+    auto *field = findItem(window->contentItem(), "scannerField");
+    QVERIFY(stores && field);
     QCOMPARE(field->opacity(), 0.0);
     // The 3 s housekeeping gives the field the focus; the scanner types.
-    QVERIFY(QMetaObject::invokeMethod(cycle, "housekeeping"));
+    call(stores, "housekeeping");
     QVERIFY(field->hasActiveFocus());
     auto type = [window](const QByteArray &text) {
         for (char c : text)
@@ -793,18 +834,18 @@ void TestScene::scannerTypesIntoTheHiddenField()
         QTest::keyClick(window, Qt::Key_Return);
     };
     type("WF5-Meier");
-    QCOMPARE(cycle->property("loggedInUser").toString(), QString("Meier"));
+    QCOMPARE(session->property("loggedInUser").toString(), QString("Meier"));
     QCOMPARE(field->property("text").toString(), QString());
     type("LOT-4711");
-    QCOMPARE(cycle->property("currentCharge").toString(), QString("LOT-4711"));
-    QCOMPARE(cycle->property("scanPopupVisible").toBool(), true);
+    QCOMPARE(selections->property("currentCharge").toString(), QString("LOT-4711"));
+    QVERIFY(findItem(window->contentItem(), "scanPopup")->isVisible());
     // The seal-check code opens the tests with the set time; stop returns.
-    cycle->setProperty("settedTime", 45);
+    call(store(window, "setPoint"), "setTime", {45});
     type("G%nsld");
     auto *sealCheckScreen = findItem(window->contentItem(), "sealCheckScreen");
     QVERIFY(sealCheckScreen->isVisible());
-    QCOMPARE(window->findChild<QObject *>("sealCheck")->property("settedTime").toInt(), 45);
-    QCOMPARE(cycle->property("currentCharge").toString(), QString("LOT-4711"));
+    QCOMPARE(store(window, "sealCheck")->property("settedTime").toInt(), 45);
+    QCOMPARE(selections->property("currentCharge").toString(), QString("LOT-4711"));
     tap(window, findItem(sealCheckScreen, "sealCheckStop"));
     QVERIFY(findItem(window->contentItem(), "mainScreen")->isVisible());
 }
@@ -817,14 +858,14 @@ void TestScene::confirmedInkTestIsSaved()
     LoadedScene scene("qrc:/main2");
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
-    QObject *cycle = window->findChild<QObject *>("sealCycle");
-    QObject *nav = window->findChild<QObject *>("navigator");
-    cycle->setProperty("settedTemp", 180);
-    cycle->setProperty("settedTime", 10);
-    cycle->setProperty("inkTestInterval", QString("wöchentlich"));
-    cycle->setProperty("sealCheckInterval", QString("täglich"));
-    nav->setProperty("current", QString("menu"));
-    QVERIFY(QMetaObject::invokeMethod(window->findChild<QObject *>("menuScreen"), "activate",
+    QObject *setPoint = store(window, "setPoint");
+    QObject *nav = store(window, "navigator");
+    emit scene.backend.saveLoadHandling.sendLoadedMachineSettings(10, false, 180);
+    call(setPoint, "normalTempReceived", {180});
+    emit scene.backend.saveLoadHandling.sendLoadedInkTestInfos(QString("wöchentlich"), 0);
+    emit scene.backend.saveLoadHandling.sendLoadedSealCheckTestInfos(QString("täglich"), 0);
+    call(nav, "open", {"menu"});
+    QVERIFY(QMetaObject::invokeMethod(findItem(window->contentItem(), "menuScreen"), "activate",
                                       Q_ARG(QVariant, QVariant(QString("sealCheck")))));
     auto *screen = findItem(window->contentItem(), "sealCheckScreen");
     QVERIFY(screen->isVisible());
@@ -832,9 +873,9 @@ void TestScene::confirmedInkTestIsSaved()
     auto &controller = scene.backend.serialHexHandling;
     emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
     emit controller.sendProcessData({false, true, false}, {180.0, 420.0});
-    QObject *check = window->findChild<QObject *>("sealCheck");
-    QVERIFY(check->property("cycleRunning").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(check->property("settedTimeTemp").toInt() < 0, 3000);
+    QObject *engine = store(window, "sealCheck")->property("engine").value<QObject *>();
+    QVERIFY(engine->property("running").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(engine->property("settedTimeTemp").toInt() < 0, 3000);
     emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
     QVERIFY(findItem(screen, "sealCheckSuccessPopup")->isVisible());
     tap(window, findItem(screen, "sealCheckGood"));
@@ -867,8 +908,10 @@ void TestScene::noTextIsCut()
     window->resize(480, 272);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     scene.translator.updateLanguage(language);
-    QObject *cycle = window->findChild<QObject *>("sealCycle");
-    QObject *navigator = nullptr;
+    QObject *setPoint = store(window, "setPoint");
+    QObject *mainCycle = store(window, "mainCycle");
+    QObject *engine = mainCycle->property("engine").value<QObject *>();
+    auto &controller = scene.backend.serialHexHandling;
     auto cutTexts = [window]() {
         QStringList cut;
         std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
@@ -883,87 +926,275 @@ void TestScene::noTextIsCut()
         return cut;
     };
     auto screen = [&](const char *name) {
-        QVERIFY(QMetaObject::invokeMethod(window->findChild<QObject *>("menuScreen"), "activate",
+        QVERIFY(QMetaObject::invokeMethod(findItem(window->contentItem(), "menuScreen"), "activate",
                                           Q_ARG(QVariant, QVariant(QString(name)))));
     };
-    (void)navigator;
-    // The main screen, heating, with the last cycle failed on all three.
-    QVERIFY(QMetaObject::invokeMethod(cycle, "normalTempReceived", Q_ARG(QVariant, 180)));
-    emit scene.backend.serialHexHandling.sendProcessData({false, false, false}, {100.0, 0.0});
-    cycle->setProperty("lastStatus", "ER 20");
-    QCOMPARE(cutTexts(), QStringList());
-    cycle->setProperty("errorSymbols", QVariantList{"pressure", "temperature", "time"});
-    cycle->setProperty("errorCode", "ER 1");
-    cycle->setProperty("errorPopupVisible", true);
-    QCOMPARE(cutTexts(), QStringList());
-    cycle->setProperty("errorCode", "E9");
-    cycle->setProperty("errorSymbols", QVariantList{"pressure"});
-    QCOMPARE(cutTexts(), QStringList());
-    cycle->setProperty("errorPopupVisible", false);
-    cycle->setProperty("cyclePopupVisible", true);
-    cycle->setProperty("busy", true);
-    QCOMPARE(cutTexts(), QStringList());
-    cycle->setProperty("cyclePopupVisible", false);
-    cycle->setProperty("dueTestsPopupVisible", true);
-    QCOMPARE(cutTexts(), QStringList());
-    cycle->setProperty("dueTestsPopupVisible", false);
+    auto steps = [](QObject *cycleEngine, int n) {
+        for (int i = 0; i < n; ++i)
+            call(cycleEngine, "step");
+    };
+    // The main screen, heating, with a cycle that failed all three checks.
+    call(setPoint, "normalTempReceived", {180});
+    emit controller.sendProcessData({false, false, false}, {100.0, 0.0});
+    QCOMPARE(cutTexts().join(" | "), QString());
+    emit controller.sendProcessData({false, true, false}, {100.0, 100.0});   // a cycle runs
+    QVERIFY(engine->property("running").toBool());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    emit controller.sendProcessData({false, false, false}, {100.0, 0.0});    // opened at once
+    QCOMPARE(mainCycle->property("errorSymbols").toStringList(), (QStringList{"pressure", "temperature", "time"}));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(mainCycle, "confirmError");
+    // The lever switch's fault.
+    call(mainCycle, "showError", {"E9", QStringList{"pressure"}});
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(mainCycle, "confirmError");
+    // Due tests.
+    emit scene.backend.saveLoadHandling.sendLoadedPeelTestInfos(QString("täglich"), 0);
+    call(store(window, "reminders"), "check");
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(store(window, "reminders"), "dismiss");
     // The menu's pages, the calibration and serial-number screens.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, [&] {
-        auto *b = window->findChild<QQuickItem *>("menuButton");
+        auto *b = findItem(window->contentItem(), "menuButton");
         return b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
     }());
-    QCOMPARE(cutTexts(), QStringList());
+    QCOMPARE(cutTexts().join(" | "), QString());
     // The periodic tests: their menu page, the screen and each of its pop-ups.
-    QObject *nav = window->findChild<QObject *>("navigator");
-    nav->setProperty("menuPage", 2);
-    QCOMPARE(cutTexts(), QStringList());
-    nav->setProperty("menuPage", 0);
+    QObject *nav = store(window, "navigator");
+    call(nav, "setMenuPage", {2});
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(nav, "setMenuPage", {0});
     screen("sealCheck");
-    QObject *sealCheck = window->findChild<QObject *>("sealCheck");
-    QVERIFY(window->findChild<QObject *>("sealCheckScreen")->property("visible").toBool());
-    QCOMPARE(cutTexts(), QStringList());
-    emit scene.backend.serialHexHandling.sendProcessData({false, false, false}, {188.0, 444.0});
-    QCOMPARE(cutTexts(), QStringList());
-    for (const char *shown : {"cyclePopupVisible", "successPopupVisible", "lockQuestionVisible"}) {
-        sealCheck->setProperty(shown, true);
-        QCOMPARE(cutTexts(), QStringList());
-        sealCheck->setProperty(shown, false);
-    }
-    sealCheck->setProperty("errorSymbols", QVariantList{"pressure", "temperature", "time"});
-    sealCheck->setProperty("errorPopupVisible", true);
-    QCOMPARE(cutTexts(), QStringList());
-    sealCheck->setProperty("timeFailure", true);
-    QCOMPARE(cutTexts(), QStringList());
-    sealCheck->setProperty("errorPopupVisible", false);
+    QObject *sealCheck = store(window, "sealCheck");
+    QObject *checkEngine = sealCheck->property("engine").value<QObject *>();
+    QVERIFY(findItem(window->contentItem(), "sealCheckScreen")->isVisible());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    emit controller.sendProcessData({false, false, false}, {188.0, 444.0});
+    QCOMPARE(cutTexts().join(" | "), QString());
+    // A test seal running, judged good, the pouch reported bad twice.
+    emit controller.sendProcessData({false, true, false}, {180.0, 420.0});
+    QVERIFY(checkEngine->property("running").toBool());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    steps(checkEngine, 30);
+    emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
+    QVERIFY(sealCheck->property("successShown").toBool());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(sealCheck, "reportNotGood");
+    screen("sealCheck");
+    emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
+    emit controller.sendProcessData({false, true, false}, {180.0, 420.0});
+    steps(checkEngine, 30);
+    emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
+    call(sealCheck, "reportNotGood");
+    QVERIFY(sealCheck->property("lockQuestionShown").toBool());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(sealCheck, "answerLock", {false});
+    // A test seal failing all three checks, then one held past its time.
+    screen("sealCheck");
+    emit controller.sendProcessData({false, false, false}, {150.0, 0.0});
+    emit controller.sendProcessData({false, true, false}, {150.0, 100.0});
+    emit controller.sendProcessData({false, false, false}, {150.0, 0.0});
+    QCOMPARE(sealCheck->property("errorSymbols").toStringList(), (QStringList{"pressure", "temperature", "time"}));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(sealCheck, "confirmError");
+    screen("sealCheck");
+    emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
+    emit controller.sendProcessData({false, true, false}, {180.0, 420.0});
+    steps(checkEngine, 61);
+    QVERIFY(sealCheck->property("timeFailure").toBool());
+    QCOMPARE(cutTexts().join(" | "), QString());
     QVERIFY(QMetaObject::invokeMethod(sealCheck, "stop"));
     QCOMPARE(nav->property("current").toString(), QString("menu"));
     screen("calibration");
-    QCOMPARE(cutTexts(), QStringList());
+    QCOMPARE(cutTexts().join(" | "), QString());
     screen("serial");
-    QCOMPARE(cutTexts(), QStringList());
+    QCOMPARE(cutTexts().join(" | "), QString());
     // Date and time: opened from the menu and on the first start, with a
     // date that does not exist, and the zone chooser's two steps.
-    QObject *setup = window->findChild<QObject *>("dateTimeSetup");
-    QObject *dateTimeScreen = window->findChild<QObject *>("dateTimeScreen");
+    QObject *setup = window->findChild<QObject *>("dateTime");
+    QObject *dateTimeScreen = nullptr;
     screen("dateTime");
-    QVERIFY(dateTimeScreen->property("visible").toBool());
-    QCOMPARE(cutTexts(), QStringList());
+    dateTimeScreen = findItem(window->contentItem(), "dateTimeScreen");
+    QVERIFY(dateTimeScreen && dateTimeScreen->property("visible").toBool());
+    QCOMPARE(cutTexts().join(" | "), QString());
     setup->setProperty("ntpKnown", true);
     setup->setProperty("ntpActive", true);
     setup->setProperty("dateState", "invalid");
-    QCOMPARE(cutTexts(), QStringList());
+    QCOMPARE(cutTexts().join(" | "), QString());
     setup->setProperty("firstStart", true);
     setup->setProperty("dateState", "valid");
     setup->setProperty("dayName", "Donnerstag");
     setup->setProperty("zoneIndex", 59);     // America/Argentina/Catamarca
-    QCOMPARE(cutTexts(), QStringList());
+    QCOMPARE(cutTexts().join(" | "), QString());
     dateTimeScreen->setProperty("chooser", "regions");
-    QCOMPARE(cutTexts(), QStringList());
+    QCOMPARE(cutTexts().join(" | "), QString());
     dateTimeScreen->setProperty("region", "America");
     dateTimeScreen->setProperty("chooser", "zones");
-    QCOMPARE(cutTexts(), QStringList());
+    QCOMPARE(cutTexts().join(" | "), QString());
     dateTimeScreen->setProperty("region", "Indian");
-    QCOMPARE(cutTexts(), QStringList());
+    QCOMPARE(cutTexts().join(" | "), QString());
+}
+
+void TestScene::hostPrinterSwitchSurvivesARestart_data()
+{
+    // columns: printing on before; the host's command; printing on after a restart
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("off by the host") << true << "DF320" << false;
+    QTest::newRow("on by the host") << false << "AF320" << true;
+}
+
+void TestScene::hostPrinterSwitchSurvivesARestart()
+{
+    // The marker and the device settings both keep the printer switch; at a
+    // start the device settings are loaded after the marker, so the host's
+    // choice must reach both.
+    QFETCH(bool, before);
+    QFETCH(QString, command);
+    QFETCH(bool, after);
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    const QByteArray flag = before ? "1" : "0";
+    scene.box.writeFile("/home/orvo/DeviceSettings.xml",
+                        "<DeviceSettings>\n <DeviceSetting dateFormat=\"dd.MM.yyyy\" firstLanguage=\"German\" "
+                        "secondLanguage=\"-\" thirdLanguage=\"-\" measurment=\"SI\" voiceValue=\"Aus\" "
+                        "standByValue=\"5\" userStandByValue=\"10\" testIntervalValue=\"30\" time12hIsActive=\"0\" "
+                        "inputLockIsActive=\"0\" printerIntIsActive=\"0\" printerExtIsActive=\"" + flag + "\" "
+                        "packingZuOrdnungIsActive=\"1\"/>\n</DeviceSettings>\n");
+    const QString marker = scene.box.path("/home/orvo/printerExtActive.txt");
+    if (before)
+        scene.box.writeFile("/home/orvo/printerExtActive.txt", "active");
+    scene.backend.restoreState();
+    QObject *outputs = store(window, "outputs");
+    QCOMPARE(outputs->property("printerExtIsActive").toBool(), before);
+
+    emit scene.backend.rs232Commands.signalCommandReceived(command);
+    QCOMPARE(outputs->property("printerExtIsActive").toBool(), after);
+    const QByteArray saved = scene.box.readFile("/home/orvo/DeviceSettings.xml");
+    QVERIFY2(saved.contains("printerExtIsActive=\"" + QByteArray(after ? "1" : "0") + "\""), saved.constData());
+    // Everything else of the device settings stays as it was.
+    QVERIFY2(saved.contains("firstLanguage=\"German\"") && saved.contains("packingZuOrdnungIsActive=\"1\""),
+             saved.constData());
+    // The recorder only keeps the removal of the marker: carry it out.
+    if (!after) {
+        QVERIFY(scene.sh.commands().contains("sudo rm " + marker));
+        QFile::remove(marker);
+    }
+    QCOMPARE(QFile::exists(marker), after);
+
+    // The next start loads the marker, then the device settings.
+    scene.backend.restoreState();
+    QCOMPARE(outputs->property("printerExtIsActive").toBool(), after);
+}
+
+void TestScene::temperaturePickerOpensInsideItsRange_data()
+{
+    // columns: set point now; the picker's first value; arrow down enabled; arrow up enabled
+    QTest::addColumn<int>("setPoint");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<bool>("up");
+    QTest::newRow("heating off") << 0 << 130 << false << true;
+    QTest::newRow("119 from the host") << 119 << 130 << false << true;
+    QTest::newRow("inside") << 165 << 165 << true << true;
+    QTest::newRow("250 from the host") << 250 << 200 << true << false;
+}
+
+void TestScene::temperaturePickerOpensInsideItsRange()
+{
+    QFETCH(int, setPoint);
+    QFETCH(int, shown);
+    QFETCH(bool, down);
+    QFETCH(bool, up);
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    QObject *point = store(window, "setPoint");
+    call(point, "setTemperature", {setPoint, "host"});
+    call(point, "normalTempReceived", {setPoint});
+    QCOMPARE(point->property("settedTemp").toInt(), setPoint);
+    tap(window, findItem(window->contentItem(), "temperatureButton"));
+    QQuickItem *picker = findItem(window->contentItem(), "temperaturePicker");
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->property("value").toInt(), shown);
+    QCOMPARE(findItem(picker, "pickerDown")->property("enabled").toBool(), down);
+    QCOMPARE(findItem(picker, "pickerUp")->property("enabled").toBool(), up);
+    // Held, an arrow steps on by itself and stops at the end of the range.
+    QQuickItem *arrow = findItem(picker, up ? "pickerUp" : "pickerDown");
+    const QPoint at = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE_WITH_TIMEOUT(picker->property("value").toInt(), shown + (up ? 3 : -3), 3000);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    const int chosen = picker->property("value").toInt();
+    QVERIFY(chosen >= 130 && chosen <= 200);
+    tap(window, findItem(picker, "pickerApply"));
+    QCOMPARE(point->property("settedTemp").toInt(), chosen);
+}
+
+void TestScene::setValueShowsTheHeatingState()
+{
+    // Heating: the tile alternates between the set value in red and the
+    // actual value; cooling: the set value in blue; inside: green.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    call(store(window, "setPoint"), "normalTempReceived", {180});
+    QQuickItem *screen = findItem(window->contentItem(), "mainScreen");
+    QQuickItem *tile = findItem(screen, "temperatureTile");
+    struct Row { double jaws; bool setShown; const char *text; const char *colour; };
+    const Row rows[] = {
+        {100.0, true, "180°C", "#e5443c"},  {100.0, false, "100°C", "#ffffff"},
+        {190.0, true, "180°C", "#3d8ef0"},  {190.0, false, "190°C", "#ffffff"},
+        {181.0, false, "181°C", "#27a348"},
+    };
+    for (const Row &row : rows) {
+        emit scene.backend.serialHexHandling.sendProcessData({false, false, false}, {row.jaws, 0.0});
+        screen->setProperty("showSetValue", row.setShown);
+        const QString what = QString::number(row.jaws) + (row.setShown ? " set" : " actual");
+        QCOMPARE(tile->property("value").toString() + " " + what, QString::fromUtf8(row.text) + " " + what);
+        QCOMPARE(tile->property("valueColor").value<QColor>().name() + " " + what, QString(row.colour) + " " + what);
+    }
+}
+
+void TestScene::serialNumberFromTheServiceMenu()
+{
+    // Opened from the service menu: accepting saves the serial number with
+    // the other service settings as loaded, writes "Change Serial" and
+    // returns to the menu.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("QV520", "SBPL", 3, "403117");
+    QSignalSpy traces(window, SIGNAL(addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)));
+    call(store(window, "navigator"), "open", {"menu"});
+    QVERIFY(QMetaObject::invokeMethod(findItem(window->contentItem(), "menuScreen"), "activate",
+                                      Q_ARG(QVariant, QVariant(QString("serial")))));
+    QQuickItem *entry = findItem(window->contentItem(), "serialEntryScreen");
+    QVERIFY(entry && entry->isVisible());
+    QCOMPARE(findItem(entry, "serialDigits")->property("value").toInt(), 403117);
+    QVERIFY(QMetaObject::invokeMethod(findItem(entry, "serialDigits"), "setValue", Q_ARG(QVariant, 403118)));
+    tap(window, findItem(entry, "serialAccept"));
+    QCOMPARE(store(window, "navigator")->property("current").toString(), QString("menu"));
+    QCOMPARE(traces.count(), 1);
+    QCOMPARE(traces.at(0).at(3).toString(), QString("Change Serial"));
+    const QByteArray saved = scene.box.readFile("/home/orvo/ServiceSettings.xml");
+    for (const char *attribute : {"deviceType=\"QV520\"", "printerTyp=\"SBPL\"", "printerValue=\"3\"",
+                                  "serialNumber=\"403118\""})
+        QVERIFY2(saved.contains(attribute), saved.constData());
+}
+
+void TestScene::leverSwitchFaultIsNamed()
+{
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    emit scene.backend.serialHexHandling.sendProcessData({false, false, false}, {180.0, 60.0});
+    call(store(window, "mainCycle"), "leverCheck");
+    QQuickItem *popup = findItem(window->contentItem(), "errorPopup");
+    QVERIFY(popup->isVisible());
+    QVERIFY2(popup->property("title").toString().startsWith("Error E9"), qPrintable(popup->property("title").toString()));
 }
 
 void TestScene::restoreStateReportsInStartupOrder()

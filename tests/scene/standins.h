@@ -28,3 +28,11 @@ signals:
     void signalCommandReceived(QString command);
 };
 
+
+class UserModelStandIn : public QObject
+{
+    Q_OBJECT
+signals:
+    void adminIsThere();
+    void noAdmin();
+};

@@ -1,125 +1,142 @@
 import QtQuick 2.8
 import QtTest 1.2
-import "qrc:/logic"
+import "qrc:/stores"
 
 // The backend's signals, emitted by the published objects (the real facade
-// and settings store, stand-ins for the rest), reach the screens' logic,
-// and only while the screen that takes them shows.
+// and settings store, stand-ins for the rest), reach the stores, and only
+// while the screen that takes them shows.
 TestCase {
     id: test
     name: "BackendLink"
 
     Component {
-        id: sceneComponent
-        Item {
-            id: scene
-            property alias cycle: cycle
-            property alias navigator: navigator
-            property alias calibration: calibration
-            property alias sealCheck: sealCheck
+        id: recorderComponent
+        QtObject {
             property var log: []
             function send(name, args) { log.push(name) }
-            Navigator { id: navigator }
-            SealCycle {
-                id: cycle
-                out: scene
-                mainScreenVisible: navigator.current === "main"
-                now: function () { return new Date(2026, 11, 12, 9, 0, 0) }
-            }
-            Commands { id: commands; cycle: cycle }
-            Calibration { id: calibration; cycle: cycle }
-            SealCheck { id: sealCheck; cycle: cycle }
-            BackendLink {
-                cycle: cycle
-                sealCheck: sealCheck
-                commands: commands
-                calibration: calibration
-                navigator: navigator
-            }
         }
     }
+    Component { id: storesComponent; Stores {} }
+    Component { id: linkComponent; BackendLink {} }
 
+    property var bus
     property var s
+    property real ms: 0
 
     function init() {
-        s = createTemporaryObject(sceneComponent, test)
+        bus = createTemporaryObject(recorderComponent, test)
+        ms = 1000000
+        s = createTemporaryObject(storesComponent, test, {
+            out: bus,
+            now: function () { return new Date(2026, 11, 12, 9, 0, 0) },
+            elapsed: function () { return test.ms }
+        })
+        createTemporaryObject(linkComponent, test, { stores: s })
     }
 
     function test_processDataOnlyOnTheMainScreen() {
         s.navigator.open("menu")
         mySerialHexHandling.sendProcessData([false, true, false], [180.4, 420])
-        verify(!s.cycle.received)
+        verify(!s.mainCycle.engine.received)
         s.navigator.back()
         mySerialHexHandling.sendProcessData([false, true, false], [180.4, 420])
-        verify(s.cycle.cycleRunning)
-        compare(s.cycle.receivedNewton, 420)
-        s.cycle.tickTimer.stop()
+        verify(s.mainCycle.engine.running)
+        compare(s.mainCycle.engine.receivedNewton, 420)
+        s.mainCycle.engine.abandon()
     }
 
     function test_processDataOnlyOnTheSealCheckScreen() {
         s.sealCheck.open(30, false)
         s.navigator.open("menu")
         mySerialHexHandling.sendProcessData([false, false, false], [180.4, 420])
-        verify(!s.sealCheck.received)
+        verify(!s.sealCheck.engine.received)
         s.navigator.open("sealCheck")
         mySerialHexHandling.sendProcessData([false, false, false], [180.4, 0])
         mySerialHexHandling.sendProcessData([false, true, false], [180.4, 420])
-        verify(s.sealCheck.cycleRunning)
-        compare(s.sealCheck.receivedNewton, 420)
-        verify(!s.cycle.received)
+        verify(s.sealCheck.engine.running)
+        compare(s.sealCheck.engine.receivedNewton, 420)
+        verify(!s.mainCycle.engine.received)
         // The set point read back is taken here as on the main screen.
         mySerialHexHandling.sendNormalTemp(173)
-        compare(s.cycle.settedTemp, 173)
+        compare(s.setPoint.settedTemp, 173)
         s.sealCheck.stop()
     }
 
     function test_calibrationSeesTheControllerUncorrected() {
         mySaveLoadHandling.sendQV520CaliRangeValues(1, 2, 3, 4)
-        compare([s.cycle.value1diff, s.cycle.value2diff, s.cycle.value3diff, s.cycle.value4diff], [1, 2, 3, 4])
+        compare([s.setPoint.value1diff, s.setPoint.value2diff, s.setPoint.value3diff, s.setPoint.value4diff],
+                [1, 2, 3, 4])
         s.navigator.open("calibration")
         mySerialHexHandling.sendProcessData([false, false, false], [171.8, 0])
         compare(s.calibration.controllerTemperature, 171)
         compare(s.calibration.entries, [99, 138, 167, 196])
         // The set point read back is not taken on the calibration screen.
-        s.cycle.settedTemp = 150
+        s.setPoint.setTemperature(150, "host")
         mySerialHexHandling.sendNormalTemp(100)
-        compare(s.cycle.settedTemp, 150)
+        compare(s.setPoint.settedTemp, 150)
         s.navigator.back()
         mySerialHexHandling.sendNormalTemp(173)
-        compare(s.cycle.settedTemp, 170)
+        compare(s.setPoint.settedTemp, 170)
     }
 
     function test_settingsAndDevices() {
         mySaveLoadHandling.sendLoadedMachineSettings(45, true, 160)
-        compare(s.cycle.settedTime, 45)
-        verify(s.cycle.fpsIsActive)
-        compare(s.cycle.settedTemp, 160)
+        compare(s.setPoint.settedTime, 45)
+        verify(s.setPoint.fpsIsActive)
+        compare(s.setPoint.settedTemp, 160)
         mySaveLoadHandling.sendLoadedPieceCounterReachedSettings(true, 50, false, false)
-        verify(!s.cycle.pieceCounterCountUpwards)
+        verify(!s.counters.pieceCounterCountUpwards)
         mySaveLoadHandling.sendActualCounters(1200, 7)
-        compare(s.cycle.counterText, "7/50 pcs.")
+        compare(s.counters.counterText, "7/50 pcs.")
         mySaveLoadHandling.sendLoadedDocuvixSettings([true, false, true, false, true, false, true, false, true, false, true])
-        compare(s.cycle.docuvixFlags[2], true)
+        compare(s.outputs.docuvixFlags[2], true)
         mySaveLoadHandling.sendLoadedServiceSettings("", "", 0, "403117")
-        compare(s.cycle.serialNumber, "403117")
+        compare(s.device.serialNumber, "403117")
         mySaveLoadHandling.sendDateFormat("JJJJ.MM.TT")
-        compare(s.cycle.dateFormat, "dd.MM.yyyy")
+        compare(s.clock.dateFormat, "dd.MM.yyyy")
         myExternalPrinterHandling.extPrinterAvaible()
-        verify(s.cycle.extPrinterDetected)
+        verify(s.outputs.extPrinterDetected)
         myExternalPrinterHandling.extPrinterNotAvaible()
-        verify(!s.cycle.extPrinterDetected)
+        verify(!s.outputs.extPrinterDetected)
         myUsbHandling.sendUsbIsPlugged()
-        verify(s.cycle.usbIsPlugged)
-        s.cycle.setDocumentation(true)
+        verify(s.outputs.usbIsPlugged)
+        s.outputs.setDocumentation(true)
+        verify(s.outputs.docuviaIsActive)
         myUsbHandling.sendUsbIsNotPlugged()
-        verify(!s.cycle.usbIsPlugged && !s.cycle.docuviaIsActive)
+        verify(!s.outputs.usbIsPlugged && !s.outputs.docuviaIsActive)
         myTimeHandling.sendNewExpDate("2027.06.12")
-        compare(s.cycle.currentExpiryDate, "12.06.2027")
+        compare(s.selections.currentExpiryDate, "12.06.2027")
     }
 
     function test_hostLinesReachTheParser() {
         myRS232Commands.signalCommandReceived("WF4/LOT 9\r\nWF10/Sieb")
-        compare(s.cycle.currentCharge, "LOT 9")
-        compare(s.cycle.currentText, "Sieb")
+        compare(s.selections.currentCharge, "LOT 9")
+        compare(s.selections.currentText, "Sieb")
+    }
+
+    // The input lock shows only while the user list holds an administrator:
+    // without one, nobody could unlock it, whatever the device settings keep.
+    function test_inputLockNeedsAnAdministrator_data() {
+        // tag; what the user list tells, in order; the stored lock (device
+        // settings, none when not loaded); whether the lock shows
+        return [
+            { tag: "an administrator is there", users: ["adminIsThere"], stored: null, lock: true },
+            { tag: "the administrator has gone", users: ["adminIsThere", "noAdmin"], stored: null, lock: false },
+            { tag: "no administrator", users: ["noAdmin"], stored: null, lock: false },
+            { tag: "stored lock, no administrator", users: ["noAdmin"], stored: true, lock: false },
+            { tag: "stored lock, no answer yet", users: [], stored: true, lock: false },
+            { tag: "stored lock with an administrator", users: ["adminIsThere"], stored: true, lock: true },
+            { tag: "stored unlocked with an administrator", users: ["adminIsThere"], stored: false, lock: false },
+        ]
+    }
+    function test_inputLockNeedsAnAdministrator(data) {
+        compare(s.session.inputLockIsActive, false)
+        for (var i = 0; i < data.users.length; ++i)
+            myUserModel[data.users[i]]()
+        if (data.stored !== null)
+            mySaveLoadHandling.sendLoadedDeviceSettings(
+                ["dd.MM.yyyy", "German", "English", "French", "metric", "on", "10", "5", "daily"],
+                [false, data.stored, false, false, false])
+        compare(s.session.inputLockIsActive, data.lock)
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick 2.8
 import QtTest 1.2
-import "qrc:/logic"
+import "qrc:/stores"
 
 // Date and time set-up: the real clock service checks each date (the date
 // signal reaches its slot as the window's connection would deliver it); what
@@ -13,23 +13,20 @@ TestCase {
         id: sceneComponent
         Item {
             id: scene
-            property alias navigator: navigator
-            property alias setup: setup
+            readonly property var navigator: stores.navigator
+            readonly property var setup: stores.dateTime
             property var log: []
             function send(name, args) {
                 log.push([name, args])
                 if (name === "dateSignal")
                     myTimeHandling.dateValid(args[0], args[1], args[2])
             }
-            Navigator { id: navigator }
-            DateTimeSetup {
-                id: setup
+            Stores {
+                id: stores
                 out: scene
-                navigator: navigator
                 now: function () { return new Date(2026, 11, 12, 9, 5, 0) }
             }
-            SealCycle { id: cycle; out: scene }
-            BackendLink { cycle: cycle; navigator: navigator; dateTime: setup }
+            BackendLink { stores: stores }
         }
     }
 

@@ -1,7 +1,7 @@
 import QtQuick 2.8
 import QtTest 1.2
 import MyLang 1.0
-import "qrc:/logic"
+import "qrc:/stores"
 import "qrc:/components"
 
 // The scene's frame: the way back between screens, the screen saver's
@@ -25,6 +25,7 @@ TestCase {
     Component { id: navigatorComponent; Navigator {} }
     Component { id: standbyComponent; Standby {} }
     Component { id: languageComponent; Language {} }
+    Component { id: deviceComponent; DeviceSettings {} }
     Component { id: digitsComponent; DigitEntry {} }
     Component { id: buttonComponent; TouchButton { width: 48; height: 48; property int count: 0; onClicked: ++count } }
 
@@ -96,6 +97,27 @@ TestCase {
         nav.home()
         compare(nav.current, "main")
         compare(nav.trail, [])
+        // A screen the table does not have stays closed.
+        verify(!nav.open("nowhere"))
+        compare(nav.current, "main")
+    }
+
+    function test_forcedEntriesOfferNoWayAround() {
+        var nav = createTemporaryObject(navigatorComponent, test)
+        // The first start: the serial number is owed, the date set-up over it.
+        nav.openForced("serialEntry")
+        nav.openForced("dateTime")
+        verify(nav.forced)
+        nav.back()
+        compare(nav.current, "serialEntry")
+        verify(nav.forced)
+        nav.home()
+        compare(nav.current, "main")
+        verify(!nav.forced)
+        // Opened again from the menu it is an ordinary screen.
+        nav.open("menu")
+        nav.open("serialEntry")
+        verify(!nav.forced)
     }
 
     function test_standbySettings_data() {
@@ -132,20 +154,21 @@ TestCase {
 
     function test_languageKeptWithTheDeviceSettings() {
         var bus = createTemporaryObject(recorderComponent, test)
-        var language = createTemporaryObject(languageComponent, test, { out: bus })
+        var device = createTemporaryObject(deviceComponent, test, { out: bus })
+        var language = createTemporaryObject(languageComponent, test, { device: device })
         // Nothing loaded yet: the choice applies but has nothing to be saved with.
         language.chooseLanguage(MyLang.FRE)
         compare(language.current, MyLang.FRE)
         compare(bus.log, [])
-        language.deviceSettingsLoaded(["dd.MM.yyyy", "English", "-", "-", "SI", "Aus", "5", "10", "30"],
-                                      [false, true, false, true, false])
+        device.deviceSettingsLoaded(["dd.MM.yyyy", "English", "-", "-", "SI", "Aus", "5", "10", "30"],
+                                    [false, true, false, true, false])
+        language.deviceSettingsLoaded(device.deviceStrings)
         compare(language.current, MyLang.ENG)
         language.chooseLanguage(MyLang.GER)
         compare(bus.log, [["saveDeviceSettingsSignal", ["dd.MM.yyyy", "German", "-", "-", "SI", "Aus", "5", "10", "30",
                                                          false, true, false, true, false]]])
         // An unknown name leaves the language as it is.
-        language.deviceSettingsLoaded(["dd.MM.yyyy", "Klingon", "-", "-", "", "", "", "", ""],
-                                      [false, false, false, false, false])
+        language.deviceSettingsLoaded(["dd.MM.yyyy", "Klingon", "-", "-", "", "", "", "", ""])
         compare(language.current, MyLang.GER)
         mytrans.updateLanguage(MyLang.GER)
     }

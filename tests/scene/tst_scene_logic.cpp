@@ -61,6 +61,7 @@ public slots:
         context->setContextProperty("myUsbHandling", &usb);
         context->setContextProperty("myRS232Commands", &rs232);
         context->setContextProperty("myTimeHandling", time.get());
+        context->setContextProperty("myUserModel", &users);
     }
 
 private:
@@ -74,6 +75,7 @@ private:
     ExternalPrinterStandIn printer;
     UsbStandIn usb;
     RS232CommandsStandIn rs232;
+    UserModelStandIn users;
 };
 
 int main(int argc, char **argv)

@@ -1,6 +1,7 @@
 import QtQuick 2.8
 import QtTest 1.2
-import "qrc:/logic"
+import "qrc:/stores"
+import "qrc:/stores/Units.js" as Units
 
 // The seal-check screen's logic: a test seal driven sample by sample and
 // tick by tick, then the operator's answer; the window signals are
@@ -19,12 +20,12 @@ TestCase {
             function clear() { log = [] }
         }
     }
-    Component { id: cycleComponent; SealCycle {} }
-    Component { id: checkComponent; SealCheck {} }
+    Component { id: storesComponent; Stores {} }
 
     property var bus
-    property var c
-    property var s
+    property var st
+    property var s          // the seal check
+    property var e          // its cycle
     property real ms: 0
     property var today: new Date(2026, 11, 12, 14, 30, 5)
     property int leaves: 0
@@ -33,22 +34,25 @@ TestCase {
         bus = createTemporaryObject(recorderComponent, test)
         ms = 1000000
         today = new Date(2026, 11, 12, 14, 30, 5)
-        c = createTemporaryObject(cycleComponent, test, {
+        st = createTemporaryObject(storesComponent, test, {
             out: bus,
             now: function () { return test.today },
-            clock: function () { return test.ms }
+            elapsed: function () { return test.ms }
         })
-        c.settedTemp = 180
-        c.settedTempToleranz = 5
-        c.settedTime = 30
-        c.nomTempWasReaded = true
-        c.loggedInUser = "Meier"
-        c.serialNumber = "403117"
-        c.refreshDateTime()
-        s = createTemporaryObject(checkComponent, test, { cycle: c, clock: function () { return test.ms } })
+        // 180 degrees, 5 degrees tolerance, 3.0 s, the set point read back.
+        st.setPoint.machineSettingsLoaded(30, false, 180)
+        st.setPoint.normalTempReceived(180)
+        st.setPoint.setTolerance(5)
+        st.session.remoteLogin("Meier")
+        st.device.serviceSettingsLoaded("", "", 0, "403117")
+        st.clock.refresh()
+        st.navigator.open("sealCheck")
+        s = st.sealCheck
+        e = s.engine
         leaves = 0
         s.leaveRequested.connect(function () { test.leaves++ })
-        s.open(c.settedTime, false)
+        s.open(st.setPoint.settedTime, false)
+        bus.clear()
     }
 
     function sample(closed, temperature, force) {
@@ -57,7 +61,7 @@ TestCase {
     function ticks(n) {
         for (var i = 0; i < n; ++i) {
             ms += 100
-            s.tickTimer.triggered()
+            e.tickTimer.triggered()
         }
     }
     // Opens the jaws once (a test seal needs that first), closes them, lets
@@ -68,21 +72,21 @@ TestCase {
         sample(true, temperature, force)
         for (var i = 0; i < n; ++i) {
             ms += 100
-            s.tickTimer.triggered()
-            if (s.cycleRunning)
+            e.tickTimer.triggered()
+            if (e.running)
                 sample(true, temperature, force)
         }
-        if (s.cycleRunning || !s.hebelIstAuf)
+        if (e.running || !e.hebelIstAuf)
             sample(false, temperature, 0)
     }
 
     function test_noStartWithoutOpeningFirst() {
         sample(true, 180, 420)
-        verify(!s.cycleRunning)
+        verify(!e.running)
         sample(false, 180, 0)
         sample(true, 180, 420)
-        verify(s.cycleRunning)
-        compare(s.settedTimeTemp, 30)
+        verify(e.running)
+        compare(e.settedTimeTemp, 30)
     }
 
     function test_selectionKeepsOneActive_data() {
@@ -119,13 +123,13 @@ TestCase {
     function test_finish(data) {
         s.select("peel")
         seal(data.t, data.f, data.n)
-        verify(!s.cycleRunning)
+        verify(!e.running)
         var host = bus.all("writeCommandSignal").map(function (e) { return e.args[0].split(";")[0] })
         compare(host, data.codes)
         compare(s.errorSymbols, data.symbols)
         var good = data.codes[0] === "SC"
-        compare(s.successPopupVisible, good)
-        compare(s.errorPopupVisible, !good)
+        compare(s.successShown, good)
+        compare(s.errorShown, !good)
         var trace = bus.all("addTraceLogFromQMLSignal")
         var file = bus.all("saveTracelogToCSVSignal")
         if (good) {
@@ -139,7 +143,7 @@ TestCase {
             compare(file[0].args.slice(0, 5), ["/home/orvo/Network", "NOT OK", "12.12.2026 14:30:05", "Meier", "Peeltest"])
         }
         // A test seal is no production cycle.
-        compare(c.absolutCounter, 0)
+        compare(st.counters.absolutCounter, 0)
         compare(bus.all("saveActualCountersSignal").length, 0)
     }
 
@@ -153,7 +157,7 @@ TestCase {
     }
 
     function test_timeFailureSwitchesHeatingOff() {
-        c.voiceIsActive = true
+        st.outputs.voiceLoaded(true)
         sample(false, 180, 0)
         sample(true, 180, 420)
         bus.clear()
@@ -161,18 +165,19 @@ TestCase {
         compare(bus.names(), [])
         ticks(1)
         compare(bus.names(), ["playVoiceProcessFinishedSignal"])
-        compare(String(s.cyclePopupColor), "#008000")
+        // The set time has run out: the jaws may open.
+        compare(e.settedTimeTemp, -1)
         ticks(29)
-        verify(s.cycleRunning)
+        verify(e.running)
         ticks(1)
-        verify(!s.cycleRunning)
+        verify(!e.running)
         verify(s.timeFailure)
-        verify(s.errorPopupVisible)
+        verify(s.errorShown)
         compare(s.errorSymbols, ["time"])
         verify(s.heatingOffTimer.running)
         // Confirming does not end a time failure while the jaws stay closed.
         s.confirmError()
-        verify(s.errorPopupVisible)
+        verify(s.errorShown)
         compare(leaves, 0)
         bus.clear()
         ms += 20000
@@ -181,27 +186,67 @@ TestCase {
         compare(bus.log[0].args, [0])
     }
 
+    // The heating-off of a time failure holds while its error shows: the
+    // controller's read-back of 0 is then no lost set point to give back.
+    // Once the error has closed, a 0 read back is a lost set point again.
+    function test_heatingStaysOffWhileTheErrorShows_data() {
+        // tag; whether the read-back of the heating-off comes while the
+        // error shows; what is written after the error closed and 0 is read
+        // back; the set point then
+        return [
+            { tag: "read back while the error shows", whileShown: true, after: [], temp: 0 },
+            { tag: "read back after the error closed", whileShown: false,
+              after: [["writeNormalTempSignal", [180]], ["readNormalTempSignal", []]], temp: 180 },
+        ]
+    }
+    function test_heatingStaysOffWhileTheErrorShows(data) {
+        sample(false, 180, 0)
+        sample(true, 180, 420)
+        ticks(61)
+        verify(s.timeFailure)
+        verify(s.errorShown)
+        bus.clear()
+        ms += 20000
+        s.heatingOffTimer.triggered()
+        compare(bus.log.map(function (x) { return [x.name, x.args] }),
+                [["writeNormalTempSignal", [0]], ["readNormalTempSignal", []]])
+        bus.clear()
+        if (data.whileShown) {
+            st.setPoint.normalTempReceived(0)
+            compare(bus.all("writeNormalTempSignal").length, 0)
+            verify(s.errorShown)
+            compare(st.setPoint.settedTemp, 0)
+        }
+        // The jaws open: that closes the error.
+        sample(false, 180, 0)
+        verify(!s.errorShown)
+        bus.clear()
+        st.setPoint.normalTempReceived(0)
+        compare(bus.log.map(function (x) { return [x.name, x.args] }), data.after)
+        compare(st.setPoint.settedTemp, data.temp)
+    }
+
     function test_openingEndsTimeFailureAndLeaves() {
         sample(false, 180, 0)
         sample(true, 180, 420)
         ticks(61)
         verify(s.timeFailure)
         sample(true, 180, 420)
-        verify(s.errorPopupVisible)
+        verify(s.errorShown)
         sample(false, 180, 0)
-        verify(!s.errorPopupVisible)
+        verify(!s.errorShown)
         verify(!s.heatingOffTimer.running)
         compare(leaves, 1)
     }
 
     function test_failedPopupStaysUntilConfirmed() {
         seal(180, 100, 30)
-        verify(s.errorPopupVisible)
+        verify(s.errorShown)
         sample(false, 180, 0)
-        verify(s.errorPopupVisible)
+        verify(s.errorShown)
         compare(leaves, 0)
         s.confirmError()
-        verify(!s.errorPopupVisible)
+        verify(!s.errorShown)
         compare(leaves, 1)
     }
 
@@ -220,12 +265,17 @@ TestCase {
         ]
     }
     function test_confirmGood(data) {
-        c.sealCheckInterval = "täglich"
-        c.peelTestInterval = "monatlich"
-        c.inkTestInterval = "jährlich"
+        st.reminders.loaded("seal", "täglich", 0)
+        st.reminders.loaded("peel", "monatlich", 0)
+        st.reminders.loaded("ink", "jährlich", 0)
         today = new Date(2026, 11, 12, data.hour, data.hour === 23 ? 59 : 30, 5)
-        c.refreshDateTime()
-        s.counterForMachineLock = 1
+        st.clock.refresh()
+        // One pouch reported not good before.
+        seal(181, 420, 30)
+        s.reportNotGood()
+        compare(s.counterForMachineLock, 1)
+        s.open(30, false)
+        leaves = 0
         s.select(data.kind)
         seal(181, 420, 30)
         bus.clear()
@@ -235,17 +285,17 @@ TestCase {
         compare(bus.log[0].args, [data.value, midnight])
         var stamp = Qt.formatTime(today, "hh:mm:ss")
         compare(bus.log[1].args, ["OK", "12.12.2026 " + stamp, "Meier", data.event, "181", "420", "3.0"])
-        compare(bus.log[3].args, [false, "Sealcheck", c.dateTimeLabel, "181", "420", "3.0", "Meier", "403117"])
+        compare(bus.log[3].args, [false, "Sealcheck", st.clock.dateTimeLabel, "181", "420", "3.0", "Meier", "403117"])
         compare(s.counterForMachineLock, 0)
         compare(leaves, 1)
         // The reminder falls due right after the next midnight.
         if (data.value === "täglich") {
             today = new Date(2026, 11, 12, 23, 59, 59)
-            c.checkTests()
-            compare(c.sealCheckDue, "nein")
+            st.reminders.check()
+            compare(st.reminders.sealCheckDue, "nein")
             today = new Date(2026, 11, 13, 0, 0, 1)
-            c.checkTests()
-            compare(c.sealCheckDue, "ja")
+            st.reminders.check()
+            compare(st.reminders.sealCheckDue, "ja")
         }
     }
 
@@ -259,16 +309,16 @@ TestCase {
         seal(181, 420, 30)
         s.reportNotGood()
         compare(s.counterForMachineLock, 1)
-        verify(!s.lockQuestionVisible)
+        verify(!s.lockQuestionShown)
         compare(leaves, 1)
         s.open(30, false)
         seal(181, 420, 30)
         s.reportNotGood()
-        verify(s.lockQuestionVisible)
+        verify(s.lockQuestionShown)
         compare(leaves, 1)
         s.answerLock(data.lock)
-        verify(!s.lockQuestionVisible)
-        compare(c.loggedInUser, data.user)
+        verify(!s.lockQuestionShown)
+        compare(st.session.loggedInUser, data.user)
         compare(s.counterForMachineLock, data.counter)
         compare(leaves, 2)
         compare(bus.all("saveSealCheckTestSettingsSignal").length, 0)
@@ -283,7 +333,7 @@ TestCase {
         s.open(30, false)
         seal(181, 420, 30)
         s.reportNotGood()
-        verify(!s.lockQuestionVisible)
+        verify(!s.lockQuestionShown)
     }
 
     function test_display_data() {
@@ -294,24 +344,25 @@ TestCase {
         ]
     }
     function test_display(data) {
-        c.fpsIsActive = data.fps
+        st.setPoint.setUnits(data.fps)
         sample(false, data.t, data.f)
-        compare(s.temperatureText(), data.temp)
-        compare(s.forceText(), data.force)
+        // As the screen shows them, with a blank before the unit.
+        compare(Units.temperature(e.fakedTemperature, st.setPoint.fpsIsActive, " "), data.temp)
+        compare(Units.force(e.receivedNewton, st.setPoint.fpsIsActive, " "), data.force)
         compare(s.tempInWindow, data.inWindow)
     }
 
     function test_displayCorrectedByBand() {
-        c.setOffsets(1, 2, 3, 4)
+        st.setPoint.setOffsets(1, 2, 3, 4)
         sample(false, 189, 0)
-        compare(s.fakedTemperature, 185)
+        compare(e.fakedTemperature, 185)
     }
 
     function test_stopLeaves() {
         sample(false, 180, 0)
         sample(true, 180, 420)
         s.stop()
-        verify(!s.cycleRunning)
+        verify(!e.running)
         compare(leaves, 1)
         compare(bus.all("writeCommandSignal").length, 0)
     }

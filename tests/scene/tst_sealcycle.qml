@@ -1,9 +1,10 @@
 import QtQuick 2.8
 import QtTest 1.2
-import "qrc:/logic"
+import "qrc:/stores"
+import "qrc:/stores/Units.js" as Units
 
-// The sealing cycle driven sample by sample and tick by tick; the window
-// signals it raises are recorded in order.
+// The main screen's sealing cycle driven sample by sample and tick by tick
+// through the stores; the window signals they raise are recorded in order.
 TestCase {
     id: test
     name: "SealCycle"
@@ -19,37 +20,41 @@ TestCase {
         }
     }
     Component {
-        id: cycleComponent
-        SealCycle {}
+        id: storesComponent
+        Stores {}
     }
 
     property var bus
-    property var c
-    property real ms: 0     // the cycle's clock
+    property var s
+    property var m          // the main screen's cycle
+    property var e          // its engine
+    property real ms: 0     // the monotonic clock
 
     function init() {
         bus = createTemporaryObject(recorderComponent, test)
         ms = 1000000
-        c = createTemporaryObject(cycleComponent, test, {
+        s = createTemporaryObject(storesComponent, test, {
             out: bus,
             now: function () { return new Date(2026, 11, 12, 14, 30, 5) },
-            clock: function () { return test.ms }
+            elapsed: function () { return test.ms }
         })
+        m = s.mainCycle
+        e = m.engine
         // 180 degrees, 5 degrees tolerance, 3.0 s, the set point read back.
-        c.settedTemp = 180
-        c.settedTempToleranz = 5
-        c.settedTime = 30
-        c.nomTempWasReaded = true
+        s.setPoint.machineSettingsLoaded(30, false, 180)
+        s.setPoint.normalTempReceived(180)
+        s.clock.refresh()
+        bus.clear()
     }
 
     function sample(closed, temperature, force) {
-        c.processData([false, closed, false], [temperature, force])
+        m.processData([false, closed, false], [temperature, force])
     }
     // n periods of 100 ms, each ended by the tick timer.
     function ticks(n) {
         for (var i = 0; i < n; ++i) {
             ms += 100
-            c.tickTimer.triggered()
+            e.tickTimer.triggered()
         }
     }
     // A one-shot countdown that has really run out.
@@ -62,12 +67,17 @@ TestCase {
         sample(true, temperature, force)
         for (var i = 0; i < n; ++i) {
             ms += 100
-            c.tickTimer.triggered()
-            if (c.cycleRunning)
+            e.tickTimer.triggered()
+            if (e.running)
                 sample(true, temperature, force)
         }
-        if (c.cycleRunning || !c.hebelIstAuf)
+        if (e.running || !e.hebelIstAuf)
             sample(false, temperature, 0)
+    }
+    function printerOn(settings, functions) {
+        s.outputs.printerDetected(true)
+        s.outputs.printerExtLoaded(true)
+        s.outputs.printerSettingsLoaded(settings, functions)
     }
 
     function test_judgement_data() {
@@ -98,47 +108,42 @@ TestCase {
 
     function test_judgement(data) {
         seal(data.t, data.f, data.n)
-        verify(!c.cycleRunning)
-        compare(c.processTemp, data.pt)
-        compare(c.processNewton, data.pf)
-        compare(c.lastStatus, data.status)
+        verify(!e.running)
+        compare(e.processTemp, data.pt)
+        compare(e.processNewton, data.pf)
+        compare(m.lastStatus, data.status)
         var host = bus.all("writeCommandSignal")
         compare(host.length, 1)
         compare(host[0].args[0].split(";")[0], data.status)
         compare(bus.all("addTraceLogFromQMLSignal")[0].args[0], data.status)
         compare(bus.all("saveTracelogToCSVSignal")[0].args[1], data.status)
         // Opening the jaws ends a time failure's pop-up; others stay.
-        compare(c.errorPopupVisible, data.status !== "OK" && !data.ended)
+        compare(m.errorShown, data.status !== "OK" && !data.ended)
         if (data.status !== "OK")
-            compare(c.errorCode, data.status)
+            compare(m.errorCode, data.status)
         // Good or failed, the cycle counts.
-        compare(c.absolutCounter, 1)
-        compare(c.actualPieceCounterValue, 1)
+        compare(s.counters.absolutCounter, 1)
+        compare(s.counters.actualPieceCounterValue, 1)
         compare(bus.all("saveActualCountersSignal")[0].args, [1, 1])
     }
 
     function test_goodCycleRecordsInOrder() {
-        c.loggedInUser = "Meier"
-        c.serialNumber = "403117"
-        c.currentCharge = "LOT 7"
-        c.currentSteriData = "Autoklav 2"
-        c.currentText = "Sieb"
-        c.currentExpiryDate = "12.06.2027"
-        c.absolutCounter = 41
-        c.actualPieceCounterValue = 6
-        c.usbIsPlugged = true
-        c.docuviaIsActive = true
-        c.docuvixFlags = [true, true, true, true, true, true, true, true, false, true, true]
-        c.currentPackingList = "Set A"
-        c.currentSteriKind = "Dampf"
-        c.currentCe = "CE 0123"
-        c.currentQuantity = 12
-        c.currentRef = "REF-9"
-        c.extPrinterDetected = true
-        c.printerExtIsActive = true
-        c.printerSettings = [0, 1, 1, 2, 1]
-        c.printerFunctions = ["charge", "user", "nothing", "temp", "haltbarkeit", "speed", "date"]
-        c.refreshDateTime()
+        s.session.remoteLogin("Meier")
+        s.device.serviceSettingsLoaded("", "", 0, "403117")
+        s.selections.choose("charge", "LOT 7")
+        s.selections.choose("steriData", "Autoklav 2")
+        s.selections.choose("text", "Sieb")
+        s.selections.expiryDateReceived("2027.06.12")
+        s.counters.countersLoaded(41, 6)
+        s.outputs.usbPlugged(true)
+        s.outputs.setDocumentation(true)
+        s.outputs.docuvixSettingsLoaded([true, true, true, true, true, true, true, true, false, true, true])
+        s.selections.choose("packingList", "Set A")
+        s.selections.choose("steriKind", "Dampf")
+        s.selections.choose("ce", "CE 0123")
+        s.selections.setQuantity(12)
+        s.selections.choose("ref", "REF-9")
+        printerOn([0, 1, 1, 2, 1], ["charge", "user", "nothing", "temp", "haltbarkeit", "speed", "date"])
         bus.clear()
         seal(181.4, 420.6, 30)
         compare(bus.names(), ["extPrintLabelSignal", "addTraceLogFromQMLSignal", "saveTracelogToCSVSignal",
@@ -155,14 +160,13 @@ TestCase {
                                   3, 41, "403117", "Set A", "Meier", "12.06.2027", "LOT 7", "Sieb", "Dampf",
                                   "Autoklav 2", "CE 0123", 0, "scanner", "REF-9"])
         compare(bus.log[5].args, [42, 7])
-        compare(c.stringForSerial, "OK;12.12.2026 14:30:05;181;420;3.0;Meier;12.06.2027;LOT 7;Autoklav 2;Sieb;41;403117")
+        compare(m.stringForSerial, "OK;12.12.2026 14:30:05;181;420;3.0;Meier;12.06.2027;LOT 7;Autoklav 2;Sieb;41;403117")
     }
 
     function test_failedCycleRecordsInOrder() {
-        c.usbIsPlugged = true
-        c.docuviaIsActive = true
-        c.extPrinterDetected = true
-        c.printerExtIsActive = true
+        s.outputs.usbPlugged(true)
+        s.outputs.setDocumentation(true)
+        printerOn([0, 1, 1, 1, 1], ["nothing", "nothing", "nothing", "nothing", "nothing", "nothing", "nothing"])
         bus.clear()
         seal(180, 420, 10)
         compare(bus.names(), ["saveDocuviaToCSVSignal", "addTraceLogFromQMLSignal", "saveTracelogToCSVSignal",
@@ -170,15 +174,17 @@ TestCase {
         // Switched-off documentation items read "n/a", the quantity 0.
         compare(bus.log[0].args.slice(10), ["n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", 0, "n/a", "n/a"])
         compare(bus.log[3].args, ["ER 1;12.12.2026 14:30:05;180;420;3.0;N.N;;;;;0;serial"])
-        compare(c.errorSymbols, ["time"])
+        compare(m.errorSymbols, ["time"])
     }
 
     function test_noDocumentationWithoutStick() {
-        c.docuviaIsActive = true
-        c.usbPlugged(false)
-        verify(!c.docuviaIsActive)
-        c.setDocumentation(true)
-        verify(!c.docuviaIsActive)
+        s.outputs.usbPlugged(true)
+        s.outputs.setDocumentation(true)
+        verify(s.outputs.docuviaIsActive)
+        s.outputs.usbPlugged(false)
+        verify(!s.outputs.docuviaIsActive)
+        s.outputs.setDocumentation(true)
+        verify(!s.outputs.docuviaIsActive)
         seal(180, 420, 30)
         compare(bus.all("saveDocuviaToCSVSignal").length, 0)
     }
@@ -200,39 +206,36 @@ TestCase {
         sample(true, 180, 420)
         for (var i = 0; i < data.gaps.length; ++i) {
             ms += data.gaps[i]
-            c.tickTimer.triggered()
+            e.tickTimer.triggered()
         }
-        compare(c.settedTimeTemp, data.left)
+        compare(e.settedTimeTemp, data.left)
     }
 
     function test_tickShowsTimeAndRunsOut() {
-        c.voiceIsActive = true
+        s.outputs.voiceLoaded(true)
         sample(true, 180, 420)
-        verify(c.cycleRunning)
-        compare(c.tickTimer.interval, 100)
-        compare("" + c.cyclePopupColor, "#d3d3d3")
-        verify(c.cyclePopupVisible && c.busy)
-        compare(c.settedTimeTemp, 30)
+        verify(e.running)
+        compare(e.tickTimer.interval, 100)
+        compare(e.settedTimeTemp, 30)
         ticks(30)
-        compare(c.settedTimeTemp, 0)
+        compare(e.settedTimeTemp, 0)
         compare(bus.all("playVoiceProcessFinishedSignal").length, 0)
         ticks(1)
         compare(bus.all("playVoiceProcessFinishedSignal").length, 1)
-        compare("" + c.cyclePopupColor, "#008000")
         ticks(5)
         compare(bus.all("playVoiceProcessFinishedSignal").length, 1)
         sample(false, 180, 0)
         compare(bus.all("stopVoiceSignal").length, 1)
-        verify(!c.cyclePopupVisible && !c.busy)
+        verify(!e.running)
         // A closed lever that never opened starts no second cycle.
         bus.clear()
         sample(true, 180, 420)
-        verify(c.cycleRunning)
+        verify(e.running)
         sample(true, 180, 420)
         ticks(61)
-        verify(!c.cycleRunning)
+        verify(!e.running)
         sample(true, 180, 420)
-        verify(!c.cycleRunning)
+        verify(!e.running)
     }
 
     function test_timeFailureSwitchesHeatingOffAfter20s() {
@@ -241,77 +244,77 @@ TestCase {
         init()
         sample(true, 180, 420)
         ticks(61)
-        verify(c.timeFailure)
-        verify(c.errorPopupVisible)
-        compare(c.errorCode, "ER 1")
-        verify(c.heatingOffTimer.running)
+        verify(m.timeFailure)
+        verify(m.errorShown)
+        compare(m.errorCode, "ER 1")
+        verify(m.heatingOffTimer.running)
         // The timer firing early (its clock ran fast) does not count.
         ms += 19000
-        c.heatingOffTimer.triggered()
-        verify(c.heatingOffTimer.running)
+        m.heatingOffTimer.triggered()
+        verify(m.heatingOffTimer.running)
         compare(bus.all("writeNormalTempSignal").length, 0)
         // The confirm button does nothing while the jaws stay closed.
-        c.confirmError()
-        verify(c.errorPopupVisible)
+        m.confirmError()
+        verify(m.errorShown)
         bus.clear()
         ms += 1000
-        c.heatingOffTimer.triggered()
+        m.heatingOffTimer.triggered()
         compare(bus.names(), ["writeNormalTempSignal", "readNormalTempSignal"])
         compare(bus.log[0].args, [0])
         // The read-back 0 while the pop-up shows: the set point is 0 now.
-        c.normalTempReceived(0)
-        compare(c.settedTemp, 0)
+        s.setPoint.normalTempReceived(0)
+        compare(s.setPoint.settedTemp, 0)
         sample(false, 100, 0)
-        verify(!c.errorPopupVisible)
+        verify(!m.errorShown)
     }
 
     function test_openingEndsTimeFailureBeforeHeatingOff() {
         sample(true, 180, 420)
         ticks(61)
-        verify(c.heatingOffTimer.running)
+        verify(m.heatingOffTimer.running)
         sample(false, 180, 0)
-        verify(!c.heatingOffTimer.running)
-        verify(!c.errorPopupVisible)
+        verify(!m.heatingOffTimer.running)
+        verify(!m.errorShown)
     }
 
     function test_failedCyclePopupStaysUntilConfirmed() {
         seal(180, 100, 30)
-        verify(c.errorPopupVisible)
+        verify(m.errorShown)
         sample(false, 180, 0)
         sample(false, 180, 0)
-        verify(c.errorPopupVisible)
-        c.confirmError()
-        verify(!c.errorPopupVisible)
+        verify(m.errorShown)
+        m.confirmError()
+        verify(!m.errorShown)
     }
 
     function test_failedPopupGivesWayToTheNextCycle() {
         seal(180, 100, 30)
-        verify(c.errorPopupVisible)
+        verify(m.errorShown)
         // The lever check still watches while it shows.
         sample(false, 180, 60)
-        verify(c.leverCheckTimer.running)
+        verify(m.leverCheckTimer.running)
         sample(false, 180, 0)
         sample(true, 180, 420)
-        verify(c.cycleRunning)
-        verify(!c.errorPopupVisible)
+        verify(e.running)
+        verify(!m.errorShown)
     }
 
     function test_leverSwitchDefectHoldsUntilRestart() {
         sample(false, 180, 60)
-        verify(c.leverCheckTimer.running)
-        compare(c.leverCheckTimer.duration, 5000)
+        verify(m.leverCheckTimer.running)
+        compare(m.leverCheckTimer.duration, 5000)
         sample(false, 180, 50)           // at or below 50 N the check stops
-        verify(!c.leverCheckTimer.running)
+        verify(!m.leverCheckTimer.running)
         sample(false, 180, 51)
         bus.clear()
         ms += 4900
-        c.leverCheckTimer.triggered()
-        verify(!c.mikroSchalterDefekt)
+        m.leverCheckTimer.triggered()
+        verify(!m.mikroSchalterDefekt)
         ms += 100
-        c.leverCheckTimer.triggered()
-        verify(c.mikroSchalterDefekt)
-        compare(c.errorCode, "E9")
-        compare(c.errorSymbols, ["pressure"])
+        m.leverCheckTimer.triggered()
+        verify(m.mikroSchalterDefekt)
+        compare(m.errorCode, "E9")
+        compare(m.errorSymbols, ["pressure"])
         compare(bus.names(), ["writeNormalTempSignal", "readNormalTempSignal", "addTraceLogFromQMLSignal",
                               "saveTracelogToCSVSignal"])
         compare(bus.log[0].args, [0])
@@ -319,27 +322,33 @@ TestCase {
         // Opening the jaws (again) no longer closes it; only the button does.
         sample(true, 180, 420)
         sample(false, 180, 0)
-        verify(c.errorPopupVisible)
-        c.confirmError()
-        verify(!c.errorPopupVisible)
+        verify(m.errorShown)
+        m.confirmError()
+        verify(!m.errorShown)
         // A later time failure is no longer ended by opening the jaws.
-        c.settedTemp = 180
+        s.setPoint.setTemperature(180, "host")
+        s.setPoint.normalTempReceived(180)
         sample(true, 180, 420)
         ticks(61)
-        verify(c.heatingOffTimer.running)
+        verify(m.heatingOffTimer.running)
         sample(false, 180, 0)
-        verify(c.errorPopupVisible)
-        verify(c.heatingOffTimer.running)
-        verify(c.mikroSchalterDefekt)
+        verify(m.errorShown)
+        verify(m.heatingOffTimer.running)
+        verify(m.mikroSchalterDefekt)
     }
 
     function test_leverCheckNeedsForceWhenItFires() {
         sample(false, 180, 60)
         sample(false, 180, 60)
-        c.receivedNewton = 40
-        runOut(c.leverCheckTimer)
-        verify(!c.mikroSchalterDefekt)
-        verify(!c.errorPopupVisible)
+        sample(false, 180, 40)      // the check stops at or below 50 N ...
+        sample(false, 180, 60)      // ... and starts again
+        ms += 4000
+        sample(false, 180, 40)
+        m.leverCheckTimer.start()   // fires although the force has gone
+        ms += 1000
+        m.leverCheckTimer.triggered()
+        verify(!m.mikroSchalterDefekt)
+        verify(!m.errorShown)
     }
 
     function test_printModes_data() {
@@ -353,9 +362,7 @@ TestCase {
     }
 
     function test_printModes(data) {
-        c.extPrinterDetected = true
-        c.printerExtIsActive = true
-        c.printerSettings = [data.mode, 1, 1, 1, 1]
+        printerOn([data.mode, 1, 1, 1, 1], ["nothing", "nothing", "nothing", "nothing", "nothing", "nothing", "nothing"])
         var printed = []
         for (var i = 1; i <= 6; ++i) {
             bus.clear()
@@ -366,20 +373,20 @@ TestCase {
                 bus.clear()
                 seal(180, 100, 30)
                 compare(bus.all("extPrintLabelSignal").length, 0)
-                c.confirmError()
+                m.confirmError()
             }
         }
         compare(printed, data.printed)
     }
 
     function test_noLabelWithoutPrinterOrSwitch() {
-        c.printerExtIsActive = true
+        s.outputs.printerExtLoaded(true)
         seal(180, 420, 30)
-        c.extPrinterDetected = true
-        c.printerExtIsActive = false
+        s.outputs.printerDetected(true)
+        s.outputs.printerExtLoaded(false)
         seal(180, 420, 30)
         compare(bus.all("extPrintLabelSignal").length, 0)
-        compare(c.counterForSecondPrint, 0)
+        compare(s.outputs.counterForSecondPrint, 0)
     }
 
     function test_offsetBands_data() {
@@ -396,73 +403,75 @@ TestCase {
     }
 
     function test_offsetBands(data) {
-        c.setOffsets(-3, 4, -5, 6)
-        c.settedTime = 40
-        c.fpsIsActive = true
+        s.setPoint.setOffsets(-3, 4, -5, 6)
+        s.setPoint.machineSettingsLoaded(40, true, 180)
         bus.clear()
-        c.setTemperature(data.t, "operator")
+        s.setPoint.setTemperature(data.t, "operator")
         compare(bus.names(), ["writeNormalTempSignal", "readNormalTempSignal", "saveMachineSettingsSignal",
                               "addTraceLogFromQMLSignal", "saveTracelogToCSVSignal"])
         compare(bus.log[0].args, [data.raw])
         compare(bus.log[2].args, [40, true, data.t])
         compare(bus.log[3].args, ["OK", "12.12.2026 14:30:05", "N.N", "Temperature Changed", "0", "0", "0"])
-        verify(c.tempChangePopupVisible)
+        verify(s.setPoint.changePending)
         // Read back: the operator sees what was chosen.
-        c.normalTempReceived(data.raw)
-        compare(c.settedTemp, data.t)
-        verify(!c.tempChangePopupVisible)
+        s.setPoint.normalTempReceived(data.raw)
+        compare(s.setPoint.settedTemp, data.t)
+        verify(!s.setPoint.changePending)
     }
 
     function test_readBack() {
-        c.setOffsets(-3, 4, -5, 6)
-        c.nomTempWasReaded = false
+        s = createTemporaryObject(storesComponent, test, { out: bus })
+        m = s.mainCycle
+        s.setPoint.setOffsets(-3, 4, -5, 6)
+        verify(!s.setPoint.nomTempWasReaded)
         // A value the terminal did not write: corrected by its own band.
-        c.normalTempReceived(170)
-        compare(c.settedTemp, 175)
-        verify(c.nomTempWasReaded)
+        s.setPoint.normalTempReceived(170)
+        compare(s.setPoint.settedTemp, 175)
+        verify(s.setPoint.nomTempWasReaded)
         // The controller lost its set point: it gets it back.
         bus.clear()
-        c.normalTempReceived(0)
+        s.setPoint.normalTempReceived(0)
         compare(bus.names(), ["writeNormalTempSignal", "readNormalTempSignal"])
         compare(bus.log[0].args, [170])
-        compare(c.settedTemp, 175)
-        // Not while an error shows: then the set point is 0.
-        c.showError("ER 9", ["pressure"])
+        compare(s.setPoint.settedTemp, 175)
+        // Not while an error holds the heating off: then the set point is 0.
+        m.showError("ER 9", ["pressure"])
+        verify(s.setPoint.heatingHeldOff)
         bus.clear()
-        c.normalTempReceived(0)
+        s.setPoint.normalTempReceived(0)
         compare(bus.log.length, 0)
-        compare(c.settedTemp, 0)
+        compare(s.setPoint.settedTemp, 0)
         // And 0 is not given back, or the two would ask each other forever.
-        c.confirmError()
-        c.normalTempReceived(0)
+        m.confirmError()
+        s.setPoint.normalTempReceived(0)
         compare(bus.log.length, 0)
     }
 
     function test_temperaturePopupDoesNotWaitForever() {
-        c.setTemperature(150, "host")
-        verify(c.tempChangePopupVisible)
+        s.setPoint.setTemperature(150, "host")
+        verify(s.setPoint.changePending)
         ms += 14000
-        c.tempChangeTimeout.triggered()
-        verify(c.tempChangePopupVisible)
+        s.setPoint.changeTimeout.triggered()
+        verify(s.setPoint.changePending)
         ms += 1000
-        c.tempChangeTimeout.triggered()
-        verify(!c.tempChangePopupVisible)
+        s.setPoint.changeTimeout.triggered()
+        verify(!s.setPoint.changePending)
     }
 
     function test_hostSetsTemperatureWithoutTrace() {
-        c.setTemperature(150, "host")
+        s.setPoint.setTemperature(150, "host")
         compare(bus.all("addTraceLogFromQMLSignal").length, 0)
-        c.setTime(50)
+        s.setPoint.setTime(50)
         compare(bus.all("saveMachineSettingsSignal")[1].args, [50, false, 150])
         compare(bus.all("addTraceLogFromQMLSignal")[0].args[3], "Time changed")
     }
 
     function test_loadedMachineSettings() {
-        c.setOffsets(0, 2, 0, 0)
+        s.setPoint.setOffsets(0, 2, 0, 0)
         bus.clear()
-        c.machineSettingsLoaded(45, true, 130)
-        compare(c.settedTime, 45)
-        verify(c.fpsIsActive)
+        s.setPoint.machineSettingsLoaded(45, true, 130)
+        compare(s.setPoint.settedTime, 45)
+        verify(s.setPoint.fpsIsActive)
         compare(bus.names(), ["writeNormalTempSignal", "readNormalTempSignal", "saveMachineSettingsSignal",
                               "readSoftwareVersionSignal", "readNormalTempSignal", "setDisplayFramebufferEnableSignal"])
         compare(bus.log[0].args, [132])
@@ -482,41 +491,69 @@ TestCase {
     }
 
     function test_display(data) {
-        c.setOffsets(0, 0, -2, 0)
-        c.fpsIsActive = data.fps
+        s.setPoint.setOffsets(0, 0, -2, 0)
+        s.setPoint.setUnits(data.fps)
         sample(false, data.t, data.f)
-        compare(c.temperatureText(c.fakedTemperature), data.temp)
-        compare(c.forceText(c.receivedNewton), data.force)
-        compare(c.heatingIsActive, data.heat)
-        compare(c.coolingIsActive, data.cool)
-        compare(c.tempIsReached, !data.heat && !data.cool)
-        compare(c.blinkTimer.running, data.heat || data.cool)
+        compare(Units.temperature(e.fakedTemperature, data.fps, ""), data.temp)
+        compare(Units.force(e.receivedNewton, data.fps, ""), data.force)
+        compare(m.heatingIsActive, data.heat)
+        compare(m.coolingIsActive, data.cool)
+        compare(m.tempIsReached, !data.heat && !data.cool)
     }
 
     function test_noProcessDataAwayFromMainScreen() {
-        c.mainScreenVisible = false
+        s.navigator.open("menu")
+        verify(!m.active)
         sample(true, 180, 420)
-        verify(!c.cycleRunning)
-        verify(!c.received)
+        verify(!e.running)
+        verify(!e.received)
     }
 
     function test_counters() {
-        c.pieceCounterSettingsLoaded(true, 2)
+        s.counters.settingsLoaded(true, 2)
         compare(bus.names(), ["loadActualCounterFromXMLSignal"])
-        c.countersLoaded(100, 0)
-        compare(c.counterText, "0/2 pcs.")
+        s.counters.countersLoaded(100, 0)
+        compare(s.counters.counterText, "0/2 pcs.")
         seal(180, 420, 30)
-        compare(c.counterText, "1/2 pcs.")
-        verify(!c.reachedPopupVisible)
+        compare(s.counters.counterText, "1/2 pcs.")
+        verify(!s.counters.targetReached)
         seal(180, 100, 30)   // failed, still counted
-        compare(c.counterText, "2/2 pcs.")
-        verify(c.reachedPopupVisible)
-        compare(c.absolutCounter, 102)
+        compare(s.counters.counterText, "2/2 pcs.")
+        verify(s.counters.targetReached)
+        compare(s.counters.absolutCounter, 102)
         bus.clear()
-        c.confirmReached(false)
-        compare(c.counterText, "0 pcs.")
+        s.counters.confirmReached(false)
+        compare(s.counters.counterText, "0 pcs.")
         compare(bus.log[0].args, [false, 0, false, false])
         compare(bus.all("saveActualCountersSignal")[0].args, [102, 0])
+    }
+
+    function test_reachedTargetStartsAgain() {
+        s.counters.settingsLoaded(true, 2)
+        s.counters.countersLoaded(10, 1)
+        seal(180, 420, 30)
+        verify(s.counters.targetReached)
+        bus.clear()
+        // Starting again counts down to the same target from 0; nothing of
+        // the stored target changes.
+        s.counters.confirmReached(true)
+        verify(!s.counters.targetReached)
+        compare(s.counters.counterText, "0/2 pcs.")
+        compare(bus.names(), ["saveActualCountersSignal"])
+        compare(bus.log[0].args, [11, 0])
+        seal(180, 420, 30)
+        seal(180, 420, 30)
+        verify(s.counters.targetReached)
+    }
+
+    function test_stateIsWrittenOnlyByItsStore() {
+        var refused = 0
+        try { s.setPoint.settedTemp = 130 } catch (err) { ++refused }
+        try { s.counters.absolutCounter = 0 } catch (err) { ++refused }
+        try { s.session.loggedInUser = "Anyone" } catch (err) { ++refused }
+        compare(refused, 3)
+        compare(s.setPoint.settedTemp, 180)
+        compare(s.session.loggedInUser, "N.N")
     }
 
     function test_testReminders_data() {
@@ -532,42 +569,39 @@ TestCase {
     }
 
     function test_testReminders(data) {
-        c.sealCheckInterval = data.seal
-        c.sealCheckLastTime = data.last
-        c.checkTests()
-        compare(c.sealCheckDue, data.due)
-        compare(c.dueTestsPopupVisible, data.due === "ja")
+        s.reminders.loaded("seal", data.seal, data.last)
+        s.reminders.check()
+        compare(s.reminders.sealCheckDue, data.due)
+        compare(s.reminders.reminderPending, data.due === "ja")
     }
 
     function test_peelMonthIs31Days() {
-        var nowSeconds = Math.floor(c.now().getTime() / 1000)
-        c.peelTestInterval = "monatlich"
-        c.peelTestLastTime = nowSeconds - 30 * 86400 - 10
-        c.sealCheckInterval = "monatlich"
-        c.sealCheckLastTime = nowSeconds - 30 * 86400 - 10
-        c.checkTests()
-        compare(c.peelTestDue, "nein")
-        compare(c.sealCheckDue, "ja")
+        var nowSeconds = Math.floor(s.clock.now().getTime() / 1000)
+        s.reminders.loaded("peel", "monatlich", nowSeconds - 30 * 86400 - 10)
+        s.reminders.loaded("seal", "monatlich", nowSeconds - 30 * 86400 - 10)
+        s.reminders.check()
+        compare(s.reminders.peelTestDue, "nein")
+        compare(s.reminders.sealCheckDue, "ja")
     }
 
     function test_startUpAndHousekeeping() {
-        c.begin()
-        compare(c.startupTimer.interval, 1000)
-        compare(c.housekeepingTimer.interval, 3000)
-        compare(c.clockTimer.interval, 60000)
-        compare(c.dateTimeLabel, "12.12.2026 14:30")
-        c.startupTimer.triggered()
+        s.begin()
+        compare(s.startupTimer.interval, 1000)
+        compare(s.housekeepingTimer.interval, 3000)
+        compare(s.clock.refreshTimer.interval, 60000)
+        compare(s.clock.dateTimeLabel, "12.12.2026 14:30")
+        s.startupTimer.triggered()
         compare(bus.names(), ["addTraceLogFromQMLSignal", "saveTracelogToCSVSignal", "readIpSignal",
                               "loadSealCheckTestSettingsFromXMLSignal", "loadPeelTestSettingsFromXMLSignal",
                               "loadInkTestSettingsFromXMLSignal", "loadPieceCounterReachedSettingsSignal",
                               "loadDocuvixSettingsFromXMLSignal"])
         compare(bus.log[0].args[3], "Machine started")
         bus.clear()
-        c.housekeepingTimer.triggered()
+        s.housekeepingTimer.triggered()
         compare(bus.names(), ["searchUSBStickSignal", "checkIfExtPrinterIsAvaibleSignal"])
-        c.time12hIsActive = true
-        c.clockTimer.triggered()
-        compare(c.dateTimeLabel, "12.12.2026 02:30 pm")
+        s.clock.setTime12h(true)
+        s.clock.refreshTimer.triggered()
+        compare(s.clock.dateTimeLabel, "12.12.2026 02:30 pm")
     }
 
     function test_dateFormats_data() {
@@ -581,8 +615,33 @@ TestCase {
     }
 
     function test_dateFormats(data) {
-        c.setDateFormat(data.f)
-        compare(c.dateTimeLabel, data.label)
+        s.clock.setDateFormat(data.f)
+        compare(s.clock.dateTimeLabel, data.label)
+    }
+
+    function test_monthFirstDateWithADayAbove12() {
+        s = createTemporaryObject(storesComponent, test, {
+            out: bus,
+            now: function () { return new Date(2026, 11, 25, 7, 8, 9) },
+            elapsed: function () { return test.ms }
+        })
+        m = s.mainCycle
+        e = m.engine
+        s.setPoint.machineSettingsLoaded(30, false, 180)
+        s.setPoint.normalTempReceived(180)
+        s.clock.setDateFormat("MM.dd.yyyy")
+        s.selections.expiryDateReceived("2027.06.25")
+        compare(s.clock.dateTimeLabel, "12.25.2026 07:08")
+        compare(s.selections.currentExpiryDate, "06.25.2027")
+        bus.clear()
+        seal(180, 420, 30)
+        compare(bus.all("addTraceLogFromQMLSignal")[0].args[1], "12.25.2026 07:08:09")
+        compare(bus.all("writeCommandSignal")[0].args[0].split(";").slice(1, 2).concat(
+                    bus.all("writeCommandSignal")[0].args[0].split(";").slice(6, 7)),
+                ["12.25.2026 07:08:09", "06.25.2027"])
+        // A later change of format shows the same expiry date anew.
+        s.clock.setDateFormat("dd.MM.yyyy")
+        compare(s.selections.currentExpiryDate, "25.06.2027")
     }
 
     function test_serialNotSet_data() {
@@ -595,11 +654,9 @@ TestCase {
     }
 
     function test_serialNotSet(data) {
-        var asked = 0
-        c.serialEntryRequested.connect(function () { asked++ })
-        c.serviceSettingsLoaded(data.serial)
-        compare(c.serialNumber, data.serial)
-        compare(asked, data.entry ? 1 : 0)
+        s.device.serviceSettingsLoaded("QV520", "SBPL", 3, data.serial)
+        compare(s.device.serialNumber, data.serial)
+        compare(s.device.serialNumberMissing, data.entry)
     }
 
     function test_shelfLife_data() {
@@ -610,16 +667,16 @@ TestCase {
     }
 
     function test_shelfLife(data) {
-        c.applyShelfLife(data.text)
+        s.selections.applyShelfLife(data.text)
         compare(bus.log[0].name, data.name)
         compare(bus.log[0].args, data.args)
-        c.setDateFormat("yyyy.MM.dd")
-        c.expiryDateReceived("2027.06.12")
-        compare(c.currentExpiryDate, "2027.06.12")
-        c.setDateFormat("dd.MM.yyyy")
-        c.expiryDateReceived("2027.06.12")
-        compare(c.currentExpiryDate, "12.06.2027")
-        c.applyShelfLife("2028.01.31 Fix")
-        compare(c.currentExpiryDate, "31.01.2028")
+        s.clock.setDateFormat("yyyy.MM.dd")
+        s.selections.expiryDateReceived("2027.06.12")
+        compare(s.selections.currentExpiryDate, "2027.06.12")
+        s.clock.setDateFormat("dd.MM.yyyy")
+        s.selections.expiryDateReceived("2027.06.12")
+        compare(s.selections.currentExpiryDate, "12.06.2027")
+        s.selections.applyShelfLife("2028.01.31 Fix")
+        compare(s.selections.currentExpiryDate, "31.01.2028")
     }
 }

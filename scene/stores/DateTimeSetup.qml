@@ -80,7 +80,10 @@ QtObject {
         minute = d.getMinutes()
         dateState = ""
         dayName = ""
-        if (navigator)
+        // The first start's set-up is owed before anything else.
+        if (navigator && firstStart)
+            navigator.openForced("dateTime")
+        else if (navigator)
             navigator.open("dateTime")
         send("getNTPStateSignal", [])
         check()

@@ -6,9 +6,26 @@ import QtQuick 2.8
 QtObject {
     id: commands
 
-    property var cycle: null
+    property var setPoint: null
+    property var selections: null
+    property var session: null
+    property var counters: null
+    property var outputs: null
+    // What the seal-check code must not interrupt.
+    property var mainCycle: null
+    property var sealCheck: null
+    property var navigator: null
+
     // A command that was recognised but refused, for the log and the tests.
-    property string lastRefused: ""
+    readonly property alias lastRefused: d.lastRefused
+
+    // The seal-check code was accepted: open the tests with this set time.
+    signal sealCheckRequested(int settedTime)
+
+    property QtObject _d: QtObject {
+        id: d
+        property string lastRefused: ""
+    }
 
     function rs232Parser(text) {
         text = "" + text
@@ -36,13 +53,36 @@ QtObject {
         return n >= low && n <= high ? n : NaN
     }
 
-    function refuse(command, argument) {
-        lastRefused = command + " " + argument
-        console.log("Command refused: " + command + " " + argument)
+    function refuse(command, argument, why) {
+        d.lastRefused = command + " " + argument
+        console.log("Command refused: " + command + " " + argument + (why ? " (" + why + ")" : ""))
+    }
+
+    // Why the seal-check screen may not open now ("" when it may): it would
+    // cut a cycle short, hide an error that holds the heating off, leave the
+    // controller at a calibration point, or skip an entry the device needs.
+    function sealCheckBlocker() {
+        if (mainCycle && mainCycle.engine.running)
+            return "a cycle runs"
+        if (mainCycle && mainCycle.errorShown)
+            return "an error shows"
+        if (sealCheck && (sealCheck.engine.running || sealCheck.errorShown))
+            return "a test seal is open"
+        if (navigator && navigator.current === "calibration")
+            return "calibration is open"
+        if (navigator && navigator.forced)
+            return "an entry is required"
+        return ""
+    }
+
+    function openSealCheck(command) {
+        var why = sealCheckBlocker()
+        if (why !== "")
+            return refuse(command, "", why)
+        sealCheckRequested(setPoint.settedTime)
     }
 
     function run(command, argument) {
-        var c = cycle
         var n
         switch (command) {
         case "WF1":
@@ -51,49 +91,47 @@ QtObject {
             n = wholeNumber(argument, 0, 250)
             if (isNaN(n))
                 return refuse(command, argument)
-            c.setTemperature(n, "host")
+            setPoint.setTemperature(n, "host")
             break
         case "WF4":
-            c.currentCharge = argument
+            selections.choose("charge", argument)
             break
         case "WF5":
             if (argument.length === 0)
                 return refuse(command, argument)
-            c.remoteLogin(argument)
+            session.remoteLogin(argument)
             break
         case "WF10":
-            c.currentText = argument
+            selections.choose("text", argument)
             break
         case "WF11":
-            c.currentSteriData = argument
+            selections.choose("steriData", argument)
             break
         case "WF13":
             n = wholeNumber(argument, 0, 999999)
             if (isNaN(n))
                 return refuse(command, argument)
-            c.currentQuantity = n
+            selections.setQuantity(n)
             break
         case "WF80":
             n = wholeNumber(argument, 0, 999)
             if (isNaN(n))
                 return refuse(command, argument)
-            c.send("addMonthsToExpiryDateSignal", [c.now().toLocaleDateString(Qt.locale("de_DE"), "yyyy.MM.dd"), n])
+            selections.expiryInMonths(n)
             break
         case "HQ5691":
-            c.send("deleteNetworkDataSignal")
-            c.send("deleteAllTraceLogEntrysSignal")
-            c.resetCounters()
+            outputs.send("deleteNetworkDataSignal")
+            outputs.send("deleteAllTraceLogEntrysSignal")
+            counters.resetAll()
             break
         case "AF320":
-            c.printerExtIsActive = true
-            c.send("savePrinterExtActiveStateSignal", [true])
+            outputs.setPrinterExt(true)
             break
         case "DF320":
-            c.printerExtIsActive = false
-            c.send("savePrinterExtActiveStateSignal", [false])
+            outputs.setPrinterExt(false)
             break
         case "G%nsld":
-            c.sealCheckRequested(c.settedTime)
+            openSealCheck(command)
             break
         default:
             break   // not a command of this machine
@@ -105,18 +143,11 @@ QtObject {
         text = "" + text
         if (text.length === 0)
             return   // an empty accept must not wipe the current batch
-        if (text === "G%nsld") {
-            cycle.sealCheckRequested(cycle.settedTime)
-        } else if (text.indexOf("WF5") >= 0) {
+        if (text === "G%nsld")
+            openSealCheck(text)
+        else if (text.indexOf("WF5") >= 0)
             rs232Parser(text.replace("WF5-", "WF5 "))
-        } else {
-            if (cycle.scannerDataTarget === "Text")
-                cycle.currentText = text
-            else
-                cycle.currentCharge = text
-            cycle.scanText = text
-            cycle.scanPopupVisible = true
-            cycle.scanPopupTimer.restart()
-        }
+        else
+            selections.takeScan(text)
     }
 }

@@ -6,11 +6,14 @@ import MyLang 1.0
 QtObject {
     id: language
 
-    property var out: null
-    property int current: MyLang.GER
-    // The device settings as last loaded, re-saved with a new first language.
-    property var deviceStrings: []
-    property var deviceBools: []
+    // The device settings, saved again with a new first language.
+    property var device: null
+    readonly property alias current: d.current
+
+    property QtObject _d: QtObject {
+        id: d
+        property int current: MyLang.GER
+    }
 
     readonly property var names: [
         [MyLang.GER, "German"], [MyLang.ENG, "English"], [MyLang.SPA, "Spanish"], [MyLang.ARA, "Arabic"],
@@ -35,13 +38,12 @@ QtObject {
     }
 
     function apply(value) {
-        current = value
+        d.current = value
         mytrans.updateLanguage(value)
     }
 
-    function deviceSettingsLoaded(stringDataList, boolDataList) {
-        deviceStrings = stringDataList
-        deviceBools = boolDataList
+    // The first language of the loaded device settings.
+    function deviceSettingsLoaded(stringDataList) {
         var value = languageOf(stringDataList[1])
         if (value >= 0)
             apply(value)
@@ -49,11 +51,6 @@ QtObject {
 
     function chooseLanguage(value) {
         apply(value)
-        if (deviceStrings.length !== 9 || deviceBools.length !== 5 || !out)
-            return   // nothing loaded yet to keep the other settings with
-        var s = deviceStrings.slice(0)
-        s[1] = nameOf(value)
-        deviceStrings = s
-        out.send("saveDeviceSettingsSignal", s.concat(deviceBools))
+        device.saveString(device.firstLanguageIndex, nameOf(value))
     }
 }
