@@ -5,7 +5,13 @@ lupdate (cmake --build build --target scene_lupdate) collects the German
 source texts; this script then writes the English and French texts into
 QV520_EN.ts and ZK710_FR.ts and the German ones into ZK710_DE.ts. A source
 text without a translation here stays unfinished and shows in German.
+
+Screens added later keep their texts in files of their own beside this one,
+"texts_<area>.py", each with a TEXTS dictionary of the same shape; they are
+read in name order after the table here.
 """
+import glob
+import importlib.util
 import os
 import xml.etree.ElementTree as ET
 
@@ -129,6 +135,12 @@ TEXTS = {
     "außer Toleranz": ("out of tolerance", "hors tolérance"),
     "in Toleranz": ("in tolerance", "en tolérance"),
 }
+
+for extra in sorted(glob.glob(os.path.join(HERE, "texts_*.py"))):
+    spec = importlib.util.spec_from_file_location(os.path.basename(extra)[:-3], extra)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    TEXTS.update(module.TEXTS)
 
 CATALOGUES = {"ZK710_DE.ts": None, "QV520_EN.ts": 0, "ZK710_FR.ts": 1}
 
