@@ -452,6 +452,23 @@ void TestPackage::upgradeMeetsStickUpdate()
     QVERIFY2(step.exitCode == 0, qPrintable(step.output));
     QCOMPARE(readAll(root("/home/orvo/QV520")), fromStick);
     QVERIFY(!QFileInfo::exists(root("/usr/lib/qv520")));
+
+    // A fresh installation keeps it as well; whoever then puts the packaged
+    // program in its place as the installation advised makes it the
+    // package's again, so the next upgrade replaces it and purging removes it.
+    step = dpkg({"-i", m_deb});
+    QVERIFY2(step.exitCode == 0, qPrintable(step.output));
+    QCOMPARE(readAll(root("/home/orvo/QV520")), fromStick);
+    QVERIFY2(step.output.contains("install -m 0755 -o orvo -g orvo /usr/lib/qv520/QV520 /home/orvo/QV520"),
+             qPrintable(step.output));
+    QVERIFY(QFile::remove(root("/home/orvo/QV520")));
+    QVERIFY(QFile::copy(root("/usr/lib/qv520/QV520"), root("/home/orvo/QV520")));
+    step = dpkg({"-i", v2});
+    QVERIFY2(step.exitCode == 0, qPrintable(step.output));
+    QCOMPARE(readAll(root("/home/orvo/QV520")), m_packagedProgram + 'a');
+    step = dpkg({"-P", "qv520"});
+    QVERIFY2(step.exitCode == 0, qPrintable(step.output));
+    QVERIFY(!QFileInfo::exists(root("/home/orvo/QV520")));
 }
 
 SEALER_TEST_MAIN(TestPackage)
