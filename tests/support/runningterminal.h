@@ -17,7 +17,8 @@
 #include <unistd.h>
 
 // The real program, started in a sandbox against the simulated sealer. The
-// test's target defines SEALER_TERMINAL, the program file, and
+// test's target defines SEALER_TERMINAL, the program file (unless the test
+// names another copy of it, such as an installed one), and
 // SCENE_DRIVER_PLUGINS, the folder of the scene driver plugin
 // (tests/e2e/scenedriver).
 class RunningTerminal
@@ -28,7 +29,8 @@ public:
     enum Scene { SceneUntouched, SceneDriven };
 
     explicit RunningTerminal(const SimulatedSealer &sim, Scene scene = SceneUntouched,
-                             const QProcessEnvironment &extra = QProcessEnvironment())
+                             const QProcessEnvironment &extra = QProcessEnvironment(),
+                             const QString &program = QStringLiteral(SEALER_TERMINAL))
         : m_scenePipe(scene == SceneDriven ? sim.path("/sim/scene.ctl") : QString())
     {
         QProcessEnvironment env = sim.environment();
@@ -45,7 +47,7 @@ public:
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(sim.path("/home/orvo"));
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(SEALER_TERMINAL), QStringList());
+        process.start(program, QStringList());
     }
     ~RunningTerminal()
     {
