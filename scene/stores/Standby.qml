@@ -6,30 +6,37 @@ QtObject {
     id: standby
 
     property var out: null
-    property bool active: false
-    property int minutes: 10
-    property bool sleeping: false
+    readonly property alias active: d.active
+    readonly property alias minutes: d.minutes
+    readonly property alias sleeping: d.sleeping
+
+    property QtObject _d: QtObject {
+        id: d
+        property bool active: false
+        property int minutes: 10
+        property bool sleeping: false
+    }
 
     property Timer idleTimer: Timer {
-        interval: standby.minutes * 60000
-        running: standby.active && !standby.sleeping
-        onTriggered: standby.sleeping = true
+        interval: d.minutes * 60000
+        running: d.active && !d.sleeping
+        onTriggered: standby.sleep()
     }
 
     // Loaded settings: (on, interval in ms). An interval of 0 keeps the
     // offered default of 10 minutes for when it is switched on.
     function configure(activeState, standbyInterval) {
-        minutes = standbyInterval > 0 ? Math.round(standbyInterval / 60000) : 10
-        active = activeState && standbyInterval > 0
+        d.minutes = standbyInterval > 0 ? Math.round(standbyInterval / 60000) : 10
+        d.active = activeState && standbyInterval > 0
     }
 
     // The operator's choice: 0 = off, else 5 .. 45 minutes.
     function choose(newMinutes) {
-        active = newMinutes > 0
+        d.active = newMinutes > 0
         if (newMinutes > 0)
-            minutes = newMinutes
+            d.minutes = newMinutes
         if (out)
-            out.send("saveStandbySettingsSignal", [active, active ? minutes * 60000 : 0])
+            out.send("saveStandbySettingsSignal", [d.active, d.active ? d.minutes * 60000 : 0])
     }
 
     // Any touch while awake.
@@ -38,7 +45,11 @@ QtObject {
             idleTimer.restart()
     }
 
+    function sleep() {
+        d.sleeping = true
+    }
+
     function wake() {
-        sleeping = false
+        d.sleeping = false
     }
 }

@@ -771,7 +771,7 @@ void TestScene::wakingTouchReachesNothing()
     QVERIFY(standby && menuButton);
     const QPoint onMenuButton = menuButton->mapToScene(QPointF(menuButton->width() / 2, menuButton->height() / 2)).toPoint();
 
-    standby->setProperty("sleeping", true);
+    call(standby, "sleep");
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onMenuButton);
     QCOMPARE(standby->property("sleeping").toBool(), false);
     QCOMPARE(nav->property("current").toString(), QString("main"));
