@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Scannerdaten als</source>
-        <translation>Données du scanner comme</translation>
+        <translation>Scanner vers</translation>
     </message>
     <message>
         <source>Die Liste ist leer.</source>

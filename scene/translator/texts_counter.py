@@ -31,7 +31,7 @@ TEXTS = {
     "CE": ("CE", "CE"),
     "Referenz": ("Reference", "Référence"),
     "Menge": ("Quantity", "Quantité"),
-    "Scannerdaten als": ("Scanner data as", "Données du scanner comme"),
+    "Scannerdaten als": ("Scanner data as", "Scanner vers"),
     "Dampf": ("Steam", "Vapeur"),
     "Ethylenoxid": ("Ethylene oxide", "Oxyde d'éthylène"),
     "Wasserstoffperoxid": ("Hydrogen peroxide", "Peroxyde d'hydrogène"),
