@@ -129,6 +129,7 @@ shoot() {   # language name
     ctl "temp 130"
     start_terminal
     touch_at 295 232    # the counter tile
+    sleep 0.4
     touch_at 86 182     # count down
     touch_at 432 124    # all digits 0
     touch_at 182 124    # third digit from the right: 1
@@ -137,29 +138,45 @@ shoot() {   # language name
     for i in 1 2 3 4 5; do touch_at 324 124; done
     snap counter-entry 0.3
     touch_at 374 236    # accept: 0/150 pcs.
+    sleep 0.4
     touch_at 446 232    # menu
+    sleep 0.4
     touch_at 446 66     # service page
+    sleep 0.4
     touch_at 358 132    # serial number
+    sleep 0.4
     snap serial-entry 0.3
     touch_at 38 66      # back to the menu
+    sleep 0.4
     touch_at 446 66
+    sleep 0.4
     touch_at 446 66     # the pack and counter page
+    sleep 0.4
     snap menu-pack 0.3
     touch_at 121 132    # pack data
+    sleep 0.4
     touch_at 83 118     # batch
+    sleep 0.4
     snap pack-data-batches 0.3
     touch_at 240 163    # the second batch
+    sleep 0.4
     touch_at 83 170     # sterilisation kind
+    sleep 0.4
     touch_at 240 111    # the first kind
+    sleep 0.4
     snap pack-data 0.3
     touch_at 38 66      # back to the menu
+    sleep 0.4
     touch_at 358 132    # expiry
+    sleep 0.4
     touch_at 358 120    # months
     for i in 1 2 3 4 5; do touch_at 398 178; done
     touch_at 384 236    # accept: 6 months
     snap expiry 0.5
     touch_at 38 66
+    sleep 0.4
     touch_at 358 210    # operating data
+    sleep 0.4
     snap operating-data 0.5
     stop_terminal
     fi
