@@ -136,8 +136,7 @@ Item {
         }
     }
 
-    // One field: what it is, small, and its current value, large. (No ids
-    // inside: an inline component's ids are not each instance's own here.)
+    // One field: what it is, small, and its current value, large.
     component Cell: Rectangle {
         property string caption
         property string value
