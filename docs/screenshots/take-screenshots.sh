@@ -3,8 +3,10 @@
 # screenshots in German and English into this folder: the main screen's
 # (idle, heating, cycle running, good, failed, E9) and the date and time
 # set-up's (opened from the menu, a date that does not exist, the zone
-# chooser; touched with xdotool).
-#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|all]
+# chooser; touched with xdotool), and the pack and counter screens' (piece
+# counter and serial number entry, pack data with its batch list, expiry,
+# operating data).
+#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|all]
 #   (default 221 all)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -62,7 +64,7 @@ shoot() {   # language name
     }
     : > "/tmp/sealer-shots-$LANG_NAME.log"
 
-    if [ "$SERIES" != "datetime" ]; then
+    if [ "$SERIES" = "main" ] || [ "$SERIES" = "all" ]; then
     start_terminal
     ctl "temp 60"
     snap heating 2
@@ -87,7 +89,7 @@ shoot() {   # language name
     stop_terminal
     fi
 
-    if [ "$SERIES" != "main" ]; then
+    if [ "$SERIES" = "datetime" ] || [ "$SERIES" = "all" ]; then
     # Date and time, from the menu's service page, at the positions of the
     # 480 x 272 layout. The time service's status as a system would give it.
     mkdir -p "$ROOT/sim/answers"
@@ -116,6 +118,67 @@ shoot() {   # language name
         snap datetime-first-start 0.5
         stop_terminal
     fi
+    fi
+
+    if [ "$SERIES" = "pack" ] || [ "$SERIES" = "all" ]; then
+    # The pack and counter screens, at the positions of the 480 x 272
+    # layout (screens begin below the 36 px header). A batch list of three.
+    printf '<Chargen>\n <Charge charge="LOT-2026-0412"/>\n <Charge charge="LOT-2026-0413"/>\n <Charge charge="LOT-2026-0414"/>\n</Chargen>\n' > "$ROOT/home/orvo/ChargenXML.xml"
+    ctl "force 0"
+    ctl "open"
+    ctl "temp 130"
+    start_terminal
+    touch_at 295 232    # the counter tile
+    sleep 0.4
+    touch_at 86 182     # count down
+    touch_at 432 124    # all digits 0
+    touch_at 182 124    # third digit from the right: 1
+    touch_at 324 124
+    touch_at 228 124    # second digit: 5
+    for i in 1 2 3 4 5; do touch_at 324 124; done
+    snap counter-entry 0.3
+    touch_at 374 236    # accept: 0/150 pcs.
+    sleep 0.4
+    touch_at 446 232    # menu
+    sleep 0.4
+    touch_at 446 66     # service page
+    sleep 0.4
+    touch_at 358 132    # serial number
+    sleep 0.4
+    snap serial-entry 0.3
+    touch_at 38 66      # back to the menu
+    sleep 0.4
+    touch_at 446 66
+    sleep 0.4
+    touch_at 446 66     # the pack and counter page
+    sleep 0.4
+    snap menu-pack 0.3
+    touch_at 121 132    # pack data
+    sleep 0.4
+    touch_at 83 118     # batch
+    sleep 0.4
+    snap pack-data-batches 0.3
+    touch_at 240 163    # the second batch
+    sleep 0.4
+    touch_at 83 170     # sterilisation kind
+    sleep 0.4
+    touch_at 240 111    # the first kind
+    sleep 0.4
+    snap pack-data 0.3
+    touch_at 38 66      # back to the menu
+    sleep 0.4
+    touch_at 358 132    # expiry
+    sleep 0.4
+    touch_at 358 120    # months
+    for i in 1 2 3 4 5; do touch_at 398 178; done
+    touch_at 384 236    # accept: 6 months
+    snap expiry 0.5
+    touch_at 38 66
+    sleep 0.4
+    touch_at 358 210    # operating data
+    sleep 0.4
+    snap operating-data 0.5
+    stop_terminal
     fi
 
     kill $SIM 2>/dev/null || true

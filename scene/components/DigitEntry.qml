@@ -18,7 +18,8 @@ Row {
     }
 
     spacing: Style.spacing
-    Component.onCompleted: setValue(0)
+    // A number set before this entry completed (by its screen) is kept.
+    Component.onCompleted: if (values.length !== digits) setValue(0)
 
     // Fills the digits from `number`, right-aligned.
     function setValue(number) {
@@ -45,6 +46,7 @@ Row {
     Repeater {
         model: entry.digits
         Rectangle {
+            objectName: "digit" + (entry.digits - index)
             width: Style.touch - 8
             height: Style.touch + 8
             radius: Style.radius
@@ -61,9 +63,10 @@ Row {
             MouseArea { anchors.fill: parent; onClicked: entry.selected = entry.digits - index }
         }
     }
-    TouchButton { symbol: "up"; width: Style.touch; onClicked: entry.step(1) }
-    TouchButton { symbol: "down"; width: Style.touch; onClicked: entry.step(-1) }
+    TouchButton { objectName: "digitUp"; symbol: "up"; width: Style.touch; onClicked: entry.step(1) }
+    TouchButton { objectName: "digitDown"; symbol: "down"; width: Style.touch; onClicked: entry.step(-1) }
     TouchButton {
+        objectName: "digitReset"
         visible: entry.showReset
         text: "0"
         width: Style.touch

@@ -145,19 +145,14 @@ Item {
                 onClicked: if (!stores.session.inputLockIsActive)
                                timePicker.openWith(Math.max(1, Math.min(10, Math.round(setPoint.settedTime / 10))))
             }
-            Rectangle {
+            TouchButton {
+                objectName: "counterButton"
                 width: controls.width - 118 - 104 - 56 - 56 - 4 * controls.spacing
                 height: controls.height
-                radius: Style.radius
-                color: Style.surface
-                border.color: Style.line
-                FitText {
-                    anchors { fill: parent; margins: Style.margin }
-                    horizontalAlignment: Text.AlignHCenter
-                    text: counters.counterText
-                    font.pixelSize: Style.large
-                    font.bold: true
-                }
+                text: counters.counterText
+                pixelSize: Style.large
+                bold: true
+                onClicked: if (!stores.session.inputLockIsActive) navigator.open("pieceCounter")
             }
             TouchButton {
                 objectName: "docuButton"
@@ -350,8 +345,12 @@ Item {
             font.bold: true
         }
         buttons: [
-            TouchButton { width: 150; text: qsTr("Neu starten") + mytrans.emptyString; onClicked: counters.confirmReached(true) },
             TouchButton {
+                objectName: "reachedRestart"
+                width: 150; text: qsTr("Neu starten") + mytrans.emptyString; onClicked: counters.confirmReached(true)
+            },
+            TouchButton {
+                objectName: "reachedConfirm"
                 width: 150; text: qsTr("Bestätigen") + mytrans.emptyString; tone: Style.accent
                 onClicked: counters.confirmReached(false)
             }

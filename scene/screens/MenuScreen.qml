@@ -26,7 +26,12 @@ Item {
             { key: "serial", text: qsTr("Seriennummer") + mytrans.emptyString, symbol: "docu" },
             { key: "dateTime", text: qsTr("Datum und Uhrzeit") + mytrans.emptyString, symbol: "time" } ] },
         { title: qsTr("Prüfungen") + mytrans.emptyString, entries: [
-            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok" } ] }
+            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok" } ] },
+        { title: qsTr("Packung und Zähler") + mytrans.emptyString, entries: [
+            { key: "packData", text: qsTr("Daten für die Packung") + mytrans.emptyString, symbol: "docu" },
+            { key: "expiry", text: qsTr("Haltbarkeit") + mytrans.emptyString, symbol: "time" },
+            { key: "pieceCounter", text: qsTr("Stückzähler") + mytrans.emptyString, symbol: "ok" },
+            { key: "operatingData", text: qsTr("Betriebsdaten") + mytrans.emptyString, symbol: "docu" } ] }
     ]
     readonly property var page: pages[Math.max(0, Math.min(navigator.menuPage, pages.length - 1))]
 
@@ -40,6 +45,10 @@ Item {
         case "calibration": navigator.open("calibration"); break
         case "serial": navigator.open("serialEntry"); break
         case "dateTime": stores.dateTime.open(false); break
+        case "packData":
+        case "expiry":
+        case "pieceCounter":
+        case "operatingData": navigator.open(key); break
         }
     }
 
@@ -73,6 +82,7 @@ Item {
                 font.bold: true
             }
             TouchButton {
+                objectName: "menuNextPage"
                 width: Style.touch + 8; height: Style.touch
                 symbol: "right"
                 enabled: navigator.menuPage < menu.pages.length - 1

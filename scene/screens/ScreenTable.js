@@ -9,7 +9,11 @@ var rows = [
     { name: "calibration", file: "CalibrationScreen.qml", access: "anyone" },
     { name: "serialEntry", file: "SerialEntryScreen.qml", access: "anyone" },
     { name: "sealCheck", file: "SealCheckScreen.qml", access: "anyone" },
-    { name: "dateTime", file: "DateTimeScreen.qml", access: "anyone" }
+    { name: "dateTime", file: "DateTimeScreen.qml", access: "anyone" },
+    { name: "pieceCounter", file: "PieceCounterScreen.qml", access: "anyone" },
+    { name: "operatingData", file: "OperatingDataScreen.qml", access: "anyone" },
+    { name: "expiry", file: "ExpiryScreen.qml", access: "anyone" },
+    { name: "packData", file: "PackDataScreen.qml", access: "anyone" }
 ]
 
 function find(name) {

@@ -43,6 +43,8 @@ Item {
             objectName: "serialDigits"
             anchors.horizontalCenter: parent.horizontalCenter
             digits: 6
+            // A serial number is set digit by digit, never cleared at once.
+            showReset: false
         }
         TouchButton {
             objectName: "serialAccept"

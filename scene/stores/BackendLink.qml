@@ -27,6 +27,9 @@ Item {
             if (link.screen === "main" || link.screen === "sealCheck")
                 link.setPoint.normalTempReceived(normalTemp)
         }
+        function onSendSoftwareNummer(number) {
+            link.stores.device.firmwareVersionReceived(number)
+        }
     }
 
     Connections {

@@ -6,6 +6,8 @@ QtObject {
     id: counters
 
     property var out: null
+    // Where trace events go (the cycle outputs).
+    property var records: null
 
     readonly property alias absolutCounter: d.absolutCounter
     readonly property alias actualPieceCounterValue: d.actualPieceCounterValue
@@ -70,6 +72,42 @@ QtObject {
                                                             d.pieceCounterRestartIsActive])
         }
         save()
+    }
+
+    // The entry accepted: the value becomes the target; counting up it is
+    // also the count from which counting goes on, counting down the count
+    // starts again from 0. The counters are saved too, so that a restart
+    // does not bring back the count from before the entry.
+    function acceptEntry(value) {
+        var v = Math.max(0, Math.floor(value))
+        d.targetReached = false
+        send("savePieceCounterReachedSettingsSignal", [!d.pieceCounterCountUpwards, v,
+                                                        d.pieceCounterAlarmIsActive, d.pieceCounterRestartIsActive])
+        d.pieceCounterReachedValue = v
+        d.actualPieceCounterValue = d.pieceCounterCountUpwards ? v : 0
+        save()
+        if (records)
+            records.addTrace("OK", "Change Piece Counter", 0, 0, 0)
+    }
+
+    function toggleDirection() {
+        d.pieceCounterCountUpwards = !d.pieceCounterCountUpwards
+        if (records)
+            records.addTrace("OK", "Change Piececounter direction", 0, 0, 0)
+    }
+
+    function toggleAlarm() {
+        d.pieceCounterAlarmIsActive = !d.pieceCounterAlarmIsActive
+    }
+
+    function setRestart(on) {
+        d.pieceCounterRestartIsActive = on
+    }
+
+    // What the entry starts from: the count while counting up, the target
+    // while counting down.
+    function entryStart() {
+        return d.pieceCounterCountUpwards ? d.actualPieceCounterValue : d.pieceCounterReachedValue
     }
 
     // Both counters to 0 (host), and the target as stored.

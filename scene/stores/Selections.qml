@@ -18,6 +18,11 @@ QtObject {
     readonly property alias currentRef: d.currentRef
     readonly property alias currentQuantity: d.currentQuantity
     readonly property alias scannerDataTarget: d.scannerDataTarget
+    // The shelf life as stored: "<n> Tage", "<n> Monate" (or a fixed date).
+    readonly property alias shelfLife: d.shelfLife
+    // What the expiry screen offers.
+    readonly property int mostDays: 365
+    readonly property int mostMonths: 60
     // The expiry date in the date format (it follows a new format).
     readonly property string currentExpiryDate: clock ? clock.fromServiceDate(d.expiryDate) : d.expiryDate
 
@@ -36,6 +41,7 @@ QtObject {
         property int currentQuantity: 0
         property string scannerDataTarget: "Charge"
         property string expiryDate: ""        // "yyyy.MM.dd" as the clock service gives it
+        property string shelfLife: ""
     }
 
     function send(name, args) {
@@ -78,6 +84,7 @@ QtObject {
 
     // The shelf life "<n> Tage", "<n> Monate" or "<yyyy.MM.dd> Fix...".
     function applyShelfLife(text) {
+        d.shelfLife = "" + text
         var parts = ("" + text).split(" ")
         var number = parts[0]
         var unit = parts.length > 1 ? parts[1] : ""
@@ -87,6 +94,18 @@ QtObject {
             expiryDateReceived(number)
         else
             send("addDaysToExpiryDateSignal", [clock.today(), parseInt(number, 10)])
+    }
+
+    // The operator's shelf life: 1 to 365 days ("Tage") or 1 to 60 months
+    // ("Monate"). It is stored, and the expiry date computed from today.
+    function chooseShelfLife(n, unit) {
+        var most = unit === "Tage" ? mostDays : unit === "Monate" ? mostMonths : 0
+        if (n !== Math.floor(n) || n < 1 || n > most)
+            return false
+        var text = n + " " + unit
+        send("saveExpiryDateSignal", [text])
+        applyShelfLife(text)
+        return true
     }
 
     // An expiry date some months from today (host command).

@@ -22,7 +22,7 @@ QtObject {
     readonly property Navigator navigator: Navigator { objectName: "navigator"; session: stores.session }
     readonly property DeviceSettings device: DeviceSettings { objectName: "device"; out: stores.out }
     readonly property Selections selections: Selections { objectName: "selections"; out: stores.out; clock: stores.clock }
-    readonly property Counters counters: Counters { objectName: "counters"; out: stores.out }
+    readonly property Counters counters: Counters { objectName: "counters"; out: stores.out; records: stores.outputs }
     readonly property TestReminders reminders: TestReminders { objectName: "reminders"; out: stores.out; clock: stores.clock }
     readonly property SetPoint setPoint: SetPoint {
         objectName: "setPoint"

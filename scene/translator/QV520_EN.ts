@@ -160,6 +160,37 @@
     </message>
 </context>
 <context>
+    <name>ExpiryScreen</name>
+    <message>
+        <source>%1 Tage</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>%1 Monate</source>
+        <translation>%1 months</translation>
+    </message>
+    <message>
+        <source>Haltbarkeit</source>
+        <translation>Shelf life</translation>
+    </message>
+    <message>
+        <source>Tage (1 bis 365)</source>
+        <translation>Days (1 to 365)</translation>
+    </message>
+    <message>
+        <source>Monate (1 bis 60)</source>
+        <translation>Months (1 to 60)</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum: %1</source>
+        <translation>Expiry date: %1</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>Temperatur</source>
@@ -403,6 +434,187 @@
     <message>
         <source>Testsiegelung</source>
         <translation>Test seal</translation>
+    </message>
+    <message>
+        <source>Packung und Zähler</source>
+        <translation>Pack and counter</translation>
+    </message>
+    <message>
+        <source>Daten für die Packung</source>
+        <translation>Data for the pack</translation>
+    </message>
+    <message>
+        <source>Haltbarkeit</source>
+        <translation>Shelf life</translation>
+    </message>
+    <message>
+        <source>Stückzähler</source>
+        <translation>Piece counter</translation>
+    </message>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Operating data</translation>
+    </message>
+</context>
+<context>
+    <name>OperatingDataScreen</name>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Operating data</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Stückzähler gesamt</source>
+        <translation>Total piece count</translation>
+    </message>
+    <message>
+        <source>Stückzähler aktuell</source>
+        <translation>Current piece count</translation>
+    </message>
+    <message>
+        <source>Solltemperatur</source>
+        <translation>Set temperature</translation>
+    </message>
+    <message>
+        <source>Siegelzeit</source>
+        <translation>Sealing time</translation>
+    </message>
+    <message>
+        <source>Firmware-Version</source>
+        <translation>Firmware version</translation>
+    </message>
+</context>
+<context>
+    <name>PackDataScreen</name>
+    <message>
+        <source>Dampf</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <source>Ethylenoxid</source>
+        <translation>Ethylene oxide</translation>
+    </message>
+    <message>
+        <source>Wasserstoffperoxid</source>
+        <translation>Hydrogen peroxide</translation>
+    </message>
+    <message>
+        <source>Formaldehyd</source>
+        <translation>Formaldehyde</translation>
+    </message>
+    <message>
+        <source>Bestrahlung</source>
+        <translation>Irradiation</translation>
+    </message>
+    <message>
+        <source>Daten für die Packung</source>
+        <translation>Data for the pack</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Sterilizer</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Sterilization method</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Scannerdaten als</source>
+        <translation>Scanner data as</translation>
+    </message>
+    <message>
+        <source>Die Liste ist leer.</source>
+        <translation>The list is empty.</translation>
+    </message>
+    <message>
+        <source>Keine Angabe</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Menge je Packung</source>
+        <translation>Quantity per pack</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>PieceCounterScreen</name>
+    <message>
+        <source>Stückzähler: Zählerstand</source>
+        <translation>Piece counter: count</translation>
+    </message>
+    <message>
+        <source>Stückzähler: Zielstückzahl</source>
+        <translation>Piece counter: target</translation>
+    </message>
+    <message>
+        <source>Aufwärts zählen</source>
+        <translation>Count up</translation>
+    </message>
+    <message>
+        <source>Abwärts zählen</source>
+        <translation>Count down</translation>
+    </message>
+    <message>
+        <source>Alarm: an</source>
+        <translation>Alarm: on</translation>
+    </message>
+    <message>
+        <source>Alarm: aus</source>
+        <translation>Alarm: off</translation>
+    </message>
+    <message>
+        <source>Neustart: an</source>
+        <translation>Restart: on</translation>
+    </message>
+    <message>
+        <source>Neustart: aus</source>
+        <translation>Restart: off</translation>
+    </message>
+    <message>
+        <source>Jetzt: %1</source>
+        <translation>Now: %1</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>

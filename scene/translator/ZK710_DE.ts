@@ -160,6 +160,37 @@
     </message>
 </context>
 <context>
+    <name>ExpiryScreen</name>
+    <message>
+        <source>%1 Tage</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 Monate</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>Haltbarkeit</source>
+        <translation>Haltbarkeit</translation>
+    </message>
+    <message>
+        <source>Tage (1 bis 365)</source>
+        <translation>Tage (1 bis 365)</translation>
+    </message>
+    <message>
+        <source>Monate (1 bis 60)</source>
+        <translation>Monate (1 bis 60)</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum: %1</source>
+        <translation>Verfallsdatum: %1</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>Temperatur</source>
@@ -403,6 +434,187 @@
     <message>
         <source>Testsiegelung</source>
         <translation>Testsiegelung</translation>
+    </message>
+    <message>
+        <source>Packung und Zähler</source>
+        <translation>Packung und Zähler</translation>
+    </message>
+    <message>
+        <source>Daten für die Packung</source>
+        <translation>Daten für die Packung</translation>
+    </message>
+    <message>
+        <source>Haltbarkeit</source>
+        <translation>Haltbarkeit</translation>
+    </message>
+    <message>
+        <source>Stückzähler</source>
+        <translation>Stückzähler</translation>
+    </message>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Betriebsdaten</translation>
+    </message>
+</context>
+<context>
+    <name>OperatingDataScreen</name>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Betriebsdaten</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Stückzähler gesamt</source>
+        <translation>Stückzähler gesamt</translation>
+    </message>
+    <message>
+        <source>Stückzähler aktuell</source>
+        <translation>Stückzähler aktuell</translation>
+    </message>
+    <message>
+        <source>Solltemperatur</source>
+        <translation>Solltemperatur</translation>
+    </message>
+    <message>
+        <source>Siegelzeit</source>
+        <translation>Siegelzeit</translation>
+    </message>
+    <message>
+        <source>Firmware-Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+</context>
+<context>
+    <name>PackDataScreen</name>
+    <message>
+        <source>Dampf</source>
+        <translation>Dampf</translation>
+    </message>
+    <message>
+        <source>Ethylenoxid</source>
+        <translation>Ethylenoxid</translation>
+    </message>
+    <message>
+        <source>Wasserstoffperoxid</source>
+        <translation>Wasserstoffperoxid</translation>
+    </message>
+    <message>
+        <source>Formaldehyd</source>
+        <translation>Formaldehyd</translation>
+    </message>
+    <message>
+        <source>Bestrahlung</source>
+        <translation>Bestrahlung</translation>
+    </message>
+    <message>
+        <source>Daten für die Packung</source>
+        <translation>Daten für die Packung</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Sterilisator</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Sterilisationsart</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Scannerdaten als</source>
+        <translation>Scannerdaten als</translation>
+    </message>
+    <message>
+        <source>Die Liste ist leer.</source>
+        <translation>Die Liste ist leer.</translation>
+    </message>
+    <message>
+        <source>Keine Angabe</source>
+        <translation>Keine Angabe</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Menge je Packung</source>
+        <translation>Menge je Packung</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>PieceCounterScreen</name>
+    <message>
+        <source>Stückzähler: Zählerstand</source>
+        <translation>Stückzähler: Zählerstand</translation>
+    </message>
+    <message>
+        <source>Stückzähler: Zielstückzahl</source>
+        <translation>Stückzähler: Zielstückzahl</translation>
+    </message>
+    <message>
+        <source>Aufwärts zählen</source>
+        <translation>Aufwärts zählen</translation>
+    </message>
+    <message>
+        <source>Abwärts zählen</source>
+        <translation>Abwärts zählen</translation>
+    </message>
+    <message>
+        <source>Alarm: an</source>
+        <translation>Alarm: an</translation>
+    </message>
+    <message>
+        <source>Alarm: aus</source>
+        <translation>Alarm: aus</translation>
+    </message>
+    <message>
+        <source>Neustart: an</source>
+        <translation>Neustart: an</translation>
+    </message>
+    <message>
+        <source>Neustart: aus</source>
+        <translation>Neustart: aus</translation>
+    </message>
+    <message>
+        <source>Jetzt: %1</source>
+        <translation>Jetzt: %1</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>

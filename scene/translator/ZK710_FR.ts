@@ -160,6 +160,37 @@
     </message>
 </context>
 <context>
+    <name>ExpiryScreen</name>
+    <message>
+        <source>%1 Tage</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 Monate</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>Haltbarkeit</source>
+        <translation>Durée de conservation</translation>
+    </message>
+    <message>
+        <source>Tage (1 bis 365)</source>
+        <translation>Jours (1 à 365)</translation>
+    </message>
+    <message>
+        <source>Monate (1 bis 60)</source>
+        <translation>Mois (1 à 60)</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum: %1</source>
+        <translation>Date de péremption : %1</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>Temperatur</source>
@@ -403,6 +434,187 @@
     <message>
         <source>Testsiegelung</source>
         <translation>Scellage de test</translation>
+    </message>
+    <message>
+        <source>Packung und Zähler</source>
+        <translation>Emballage et compteur</translation>
+    </message>
+    <message>
+        <source>Daten für die Packung</source>
+        <translation>Données de l'emballage</translation>
+    </message>
+    <message>
+        <source>Haltbarkeit</source>
+        <translation>Durée de conservation</translation>
+    </message>
+    <message>
+        <source>Stückzähler</source>
+        <translation>Compteur de pièces</translation>
+    </message>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Données de service</translation>
+    </message>
+</context>
+<context>
+    <name>OperatingDataScreen</name>
+    <message>
+        <source>Betriebsdaten</source>
+        <translation>Données de service</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Stückzähler gesamt</source>
+        <translation>Total des pièces</translation>
+    </message>
+    <message>
+        <source>Stückzähler aktuell</source>
+        <translation>Pièces actuelles</translation>
+    </message>
+    <message>
+        <source>Solltemperatur</source>
+        <translation>Température de consigne</translation>
+    </message>
+    <message>
+        <source>Siegelzeit</source>
+        <translation>Temps de scellage</translation>
+    </message>
+    <message>
+        <source>Firmware-Version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+</context>
+<context>
+    <name>PackDataScreen</name>
+    <message>
+        <source>Dampf</source>
+        <translation>Vapeur</translation>
+    </message>
+    <message>
+        <source>Ethylenoxid</source>
+        <translation>Oxyde d'éthylène</translation>
+    </message>
+    <message>
+        <source>Wasserstoffperoxid</source>
+        <translation>Peroxyde d'hydrogène</translation>
+    </message>
+    <message>
+        <source>Formaldehyd</source>
+        <translation>Formaldéhyde</translation>
+    </message>
+    <message>
+        <source>Bestrahlung</source>
+        <translation>Irradiation</translation>
+    </message>
+    <message>
+        <source>Daten für die Packung</source>
+        <translation>Données de l'emballage</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Stérilisateur</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Mode de stérilisation</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Scannerdaten als</source>
+        <translation>Scanner vers</translation>
+    </message>
+    <message>
+        <source>Die Liste ist leer.</source>
+        <translation>La liste est vide.</translation>
+    </message>
+    <message>
+        <source>Keine Angabe</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Menge je Packung</source>
+        <translation>Quantité par emballage</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>PieceCounterScreen</name>
+    <message>
+        <source>Stückzähler: Zählerstand</source>
+        <translation>Compteur : valeur</translation>
+    </message>
+    <message>
+        <source>Stückzähler: Zielstückzahl</source>
+        <translation>Compteur : objectif</translation>
+    </message>
+    <message>
+        <source>Aufwärts zählen</source>
+        <translation>Compter en avant</translation>
+    </message>
+    <message>
+        <source>Abwärts zählen</source>
+        <translation>Compter à rebours</translation>
+    </message>
+    <message>
+        <source>Alarm: an</source>
+        <translation>Alarme : oui</translation>
+    </message>
+    <message>
+        <source>Alarm: aus</source>
+        <translation>Alarme : non</translation>
+    </message>
+    <message>
+        <source>Neustart: an</source>
+        <translation>Redémarrage : oui</translation>
+    </message>
+    <message>
+        <source>Neustart: aus</source>
+        <translation>Redémarrage : non</translation>
+    </message>
+    <message>
+        <source>Jetzt: %1</source>
+        <translation>Actuel : %1</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>

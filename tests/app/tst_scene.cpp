@@ -453,6 +453,8 @@ private slots:
     void serialNumberFromTheServiceMenu();
     void leverSwitchFaultIsNamed();
     void brandingIsRestoredAfterTheTimeServiceSettings();
+    void pieceCounterEnteredByTouch();
+    void batchChosenFromTheListReachesTheHost();
 };
 
 void TestScene::rootDeclaresExactlyTheContract_data()
@@ -1033,6 +1035,63 @@ void TestScene::noTextIsCut()
     QCOMPARE(cutTexts().join(" | "), QString());
     dateTimeScreen->setProperty("region", "Indian");
     QCOMPARE(cutTexts().join(" | "), QString());
+    // The piece counter with six-digit counts, both directions and both
+    // switches on.
+    QObject *counters = store(window, "counters");
+    call(counters, "settingsLoaded", {true, 999999});
+    call(counters, "countersLoaded", {999999, 999998});
+    screen("pieceCounter");
+    QVERIFY(findItem(window->contentItem(), "pieceCounterScreen")->isVisible());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(counters, "toggleAlarm");
+    call(counters, "setRestart", {true});
+    call(counters, "toggleDirection");
+    QCOMPARE(cutTexts().join(" | "), QString());
+    // Operating data with the firmware known, the expiry in days and months,
+    // the pack data with long entries, a list and the quantity.
+    emit controller.sendSoftwareNummer("65535.255.255");
+    emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("QV520", "SBPL", 3, "403117");
+    screen("operatingData");
+    QVERIFY(findItem(window->contentItem(), "operating_firmware")->isVisible());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QObject *selections = store(window, "selections");
+    call(selections, "expiryDateReceived", {"2031.08.31"});
+    screen("expiry");
+    QQuickItem *expiry = findItem(window->contentItem(), "expiryScreen");
+    QVERIFY(expiry->isVisible());
+    expiry->setProperty("amount", 365);
+    QCOMPARE(cutTexts().join(" | "), QString());
+    expiry->setProperty("unit", "Monate");
+    expiry->setProperty("amount", 60);
+    QCOMPARE(cutTexts().join(" | "), QString());
+    // Entries as long as batch numbers are in practice (longer ones may
+    // only end in an ellipsis).
+    const QString longEntry = "LOT-2026-12-000123";
+    for (const char *field : {"charge", "text", "steriData", "ce", "ref"})
+        call(selections, "choose", {field, longEntry});
+    call(selections, "choose", {"steriKind", "H2O2"});
+    call(selections, "setQuantity", {9999});
+    scene.backend.chargeModel.addChargeFromQML(longEntry);
+    scene.backend.chargeModel.addChargeFromQML("A1");
+    screen("packData");
+    QQuickItem *packData = findItem(window->contentItem(), "packDataScreen");
+    QVERIFY(packData->isVisible());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QVERIFY(QMetaObject::invokeMethod(packData, "openChooser", Q_ARG(QVariant, "charge"),
+                                      Q_ARG(QVariant, "Charge"), Q_ARG(QVariant, "charge")));
+    QTRY_VERIFY(findItem(packData, "choiceRow_1") && findItem(packData, "choiceRow_1")->isVisible());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QVERIFY(QMetaObject::invokeMethod(packData, "openChooser", Q_ARG(QVariant, "steriKind"),
+                                      Q_ARG(QVariant, "Sterilisationsart"), Q_ARG(QVariant, "")));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QVERIFY(QMetaObject::invokeMethod(packData, "openChooser", Q_ARG(QVariant, "ce"),
+                                      Q_ARG(QVariant, "CE"), Q_ARG(QVariant, "pce")));
+    QCOMPARE(cutTexts().join(" | "), QString());   // an empty list
+    findItem(packData, "packChooser")->setVisible(false);
+    QTRY_VERIFY(findItem(packData, "pack_scanner")->x() > findItem(packData, "pack_scanner")->width());
+    tap(window, findItem(packData, "pack_quantity"));
+    QVERIFY(findItem(packData, "quantityPopup")->isVisible());
+    QCOMPARE(cutTexts().join(" | "), QString());
 }
 
 void TestScene::hostPrinterSwitchSurvivesARestart_data()
@@ -1174,6 +1233,9 @@ void TestScene::serialNumberFromTheServiceMenu()
     QQuickItem *entry = findItem(window->contentItem(), "serialEntryScreen");
     QVERIFY(entry && entry->isVisible());
     QCOMPARE(findItem(entry, "serialDigits")->property("value").toInt(), 403117);
+    // A serial number is never cleared at once: the entry has no reset.
+    QVERIFY(findItem(entry, "digitUp")->isVisible());
+    QVERIFY(!findItem(entry, "digitReset")->isVisible());
     QVERIFY(QMetaObject::invokeMethod(findItem(entry, "serialDigits"), "setValue", Q_ARG(QVariant, 403118)));
     tap(window, findItem(entry, "serialAccept"));
     QCOMPARE(store(window, "navigator")->property("current").toString(), QString("menu"));
@@ -1242,6 +1304,112 @@ void TestScene::brandingIsRestoredAfterTheTimeServiceSettings()
         QCOMPARE(order, (QStringList{"ntp", "oem on", "printer"}));
     }
     QDir::setCurrent(previous);
+}
+
+void TestScene::pieceCounterEnteredByTouch()
+{
+    // Touches on the real scene: the counter tile opens the entry; 000150
+    // counting down gives the target 150 from a count of 0, saved and
+    // traced; leaving a second entry without accepting keeps both counters.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    emit scene.backend.saveLoadHandling.sendLoadedPieceCounterReachedSettings(true, 20, false, false);
+    emit scene.backend.saveLoadHandling.sendActualCounters(41, 7);
+    QObject *counters = store(window, "counters");
+    QQuickItem *tile = findItem(window->contentItem(), "counterButton");
+    QCOMPARE(tile->property("text").toString(), QString("7/20 pcs."));
+    QSignalSpy traces(window, SIGNAL(addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)));
+
+    tap(window, tile);
+    QQuickItem *screen = findItem(window->contentItem(), "pieceCounterScreen");
+    QVERIFY(screen && screen->isVisible());
+    QCOMPARE(findItem(screen, "counterDigits")->property("value").toInt(), 20);
+    const auto tapIn = [&](const char *name, int times = 1) {
+        QQuickItem *item = findItem(screen, name);
+        QVERIFY2(item && item->isVisible(), name);
+        for (int i = 0; i < times; ++i)
+            tap(window, item);
+    };
+    tapIn("digitReset");
+    tapIn("digit3");
+    tapIn("digitUp");
+    tapIn("digit2");
+    tapIn("digitUp", 5);
+    QCOMPARE(findItem(screen, "counterDigits")->property("value").toInt(), 150);
+    QCOMPARE(counters->property("counterText").toString(), QString("7/20 pcs."));
+    tapIn("counterAccept");
+    QVERIFY(findItem(window->contentItem(), "mainScreen")->isVisible());
+    QCOMPARE(tile->property("text").toString(), QString("0/150 pcs."));
+    QCOMPARE(traces.count(), 1);
+    QCOMPARE(traces.at(0).at(3).toString(), QString("Change Piece Counter"));
+    const QByteArray target = scene.box.readFile("/home/orvo/PieceCounterReachedSettings.xml");
+    QVERIFY2(target.contains("counterIsActive=\"1\"") && target.contains("maxValue=\"150\""), target.constData());
+    const QByteArray saved = scene.box.readFile("/home/orvo/ActualCounters.xml");
+    QVERIFY2(saved.contains("absolutCounter=\"41\"") && saved.contains("actualCounter=\"0\""), saved.constData());
+
+    // Digits changed and the screen left: nothing changes.
+    tap(window, tile);
+    QVERIFY(screen->isVisible());
+    tapIn("digit1");
+    tapIn("digitDown");
+    tapIn("digit6");
+    tapIn("digitUp");
+    tapIn("pieceCounterBack");
+    QVERIFY(findItem(window->contentItem(), "mainScreen")->isVisible());
+    QCOMPARE(tile->property("text").toString(), QString("0/150 pcs."));
+    QCOMPARE(counters->property("absolutCounter").toInt(), 41);
+    QCOMPARE(traces.count(), 1);
+}
+
+void TestScene::batchChosenFromTheListReachesTheHost()
+{
+    // The batch list as the administrator keeps it; the operator picks the
+    // second entry on the pack-data screen; the next cycle's host record
+    // carries it.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    scene.backend.chargeModel.addChargeFromQML("LOT-A1");
+    scene.backend.chargeModel.addChargeFromQML("LOT-B2");
+    scene.backend.chargeModel.addChargeFromQML("LOT-C3");
+    emit scene.backend.saveLoadHandling.sendLoadedMachineSettings(30, false, 180);
+    call(store(window, "setPoint"), "normalTempReceived", {180});
+    QObject *nav = store(window, "navigator");
+    call(nav, "open", {"menu"});
+    QVERIFY(QMetaObject::invokeMethod(findItem(window->contentItem(), "menuScreen"), "activate",
+                                      Q_ARG(QVariant, QVariant(QString("packData")))));
+    QQuickItem *screen = findItem(window->contentItem(), "packDataScreen");
+    QVERIFY(screen && screen->isVisible());
+    // Its fields are placed when the screen is first laid out.
+    QTRY_VERIFY(findItem(screen, "pack_steriData")->x() > findItem(screen, "pack_steriData")->width());
+    tap(window, findItem(screen, "pack_charge"));
+    QQuickItem *chooser = findItem(screen, "packChooser");
+    QVERIFY(chooser->isVisible());
+    // The list's rows are made when it is next laid out.
+    QTRY_VERIFY(findItem(chooser, "choiceRow_1") && findItem(chooser, "choiceRow_1")->isVisible());
+    tap(window, findItem(chooser, "choiceRow_1"));
+    QVERIFY(!chooser->isVisible());
+    QCOMPARE(store(window, "selections")->property("currentCharge").toString(), QString("LOT-B2"));
+    tap(window, findItem(screen, "packDataBack"));
+    call(nav, "back");
+    QCOMPARE(nav->property("current").toString(), QString("main"));
+
+    QSignalSpy host(window, SIGNAL(writeCommandSignal(QString)));
+    auto &controller = scene.backend.serialHexHandling;
+    QObject *engine = store(window, "mainCycle")->property("engine").value<QObject *>();
+    emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
+    emit controller.sendProcessData({false, true, false}, {180.0, 420.0});
+    QVERIFY(engine->property("running").toBool());
+    for (int i = 0; i < 30; ++i) {
+        call(engine, "step");
+        emit controller.sendProcessData({false, true, false}, {180.0, 420.0});
+    }
+    emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
+    QCOMPARE(host.count(), 1);
+    const QStringList fields = host.at(0).at(0).toString().split(';');
+    QCOMPARE(fields.value(0), QString("OK"));
+    QCOMPARE(fields.value(7), QString("LOT-B2"));
 }
 
 SEALER_GUI_TEST_MAIN(TestScene)

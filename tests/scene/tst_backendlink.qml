@@ -108,6 +108,15 @@ TestCase {
         compare(s.selections.currentExpiryDate, "12.06.2027")
     }
 
+    // The controller's firmware version is kept whatever screen shows; it
+    // is unknown (empty) until the controller tells it.
+    function test_firmwareVersionIsKept() {
+        compare(s.device.firmwareVersion, "")
+        s.navigator.open("menu")
+        mySerialHexHandling.sendSoftwareNummer("1000.2.7")
+        compare(s.device.firmwareVersion, "1000.2.7")
+    }
+
     function test_hostLinesReachTheParser() {
         myRS232Commands.signalCommandReceived("WF4/LOT 9\r\nWF10/Sieb")
         compare(s.selections.currentCharge, "LOT 9")

@@ -49,6 +49,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -133,7 +134,7 @@ private:
             return;
         }
         if (word == QLatin1String("?tap")) {
-            tap(rest);
+            tapWhenShown(rest);
             return;
         }
         QJsonArray arguments;
@@ -200,6 +201,33 @@ private:
             rows << values.join(QLatin1Char(','));
         }
         say(head + rows.join(QStringLiteral(" | ")));
+    }
+
+    // A finger taps what it sees: items made or changed since the last frame
+    // are placed only when the next one is laid out (positioners arrange
+    // their children then), so the tap waits for that frame. A window that
+    // draws no frame (not exposed) is tapped after a short wait instead.
+    void tapWhenShown(const QString &objectName)
+    {
+        auto *window = qobject_cast<QQuickWindow *>(m_window.data());
+        if (!window || !window->isExposed()) {
+            tap(objectName);
+            return;
+        }
+        auto done = std::make_shared<bool>(false);
+        auto once = [this, objectName, done] {
+            if (*done)
+                return;
+            *done = true;
+            tap(objectName);
+        };
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(window, &QQuickWindow::frameSwapped, this, [once, connection] {
+            QObject::disconnect(*connection);
+            QTimer::singleShot(0, once);
+        });
+        QTimer::singleShot(1000, this, once);
+        window->update();
     }
 
     // A press and a release at the centre of the visible, enabled item of
