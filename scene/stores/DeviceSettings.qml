@@ -73,6 +73,13 @@ QtObject {
         d.serialNumber = serial
     }
 
+    // Device and printer type, saved with the other service settings.
+    function setTypes(deviceTyp, printerTyp) {
+        d.deviceTyp = deviceTyp
+        d.printerTyp = printerTyp
+        out.send("saveServiceMenuSettingsSignal", [deviceTyp, printerTyp, d.printerValue, d.serialNumber])
+    }
+
     // A new serial number, saved with the other service settings as loaded.
     function setSerialNumber(serial) {
         d.serialNumber = serial
