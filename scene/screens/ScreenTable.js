@@ -9,7 +9,15 @@ var rows = [
     { name: "calibration", file: "CalibrationScreen.qml", access: "anyone" },
     { name: "serialEntry", file: "SerialEntryScreen.qml", access: "anyone" },
     { name: "sealCheck", file: "SealCheckScreen.qml", access: "anyone" },
-    { name: "dateTime", file: "DateTimeScreen.qml", access: "anyone" }
+    { name: "dateTime", file: "DateTimeScreen.qml", access: "anyone" },
+    { name: "configMenu", file: "ConfigMenuScreen.qml", access: "admin" },
+    { name: "controllerService", file: "ControllerServiceScreen.qml", access: "admin" },
+    { name: "network", file: "NetworkScreen.qml", access: "admin" },
+    { name: "timeService", file: "TimeServiceScreen.qml", access: "admin" },
+    { name: "usbService", file: "UsbServiceScreen.qml", access: "admin" },
+    { name: "update", file: "UpdateScreen.qml", access: "admin" },
+    { name: "branding", file: "BrandingScreen.qml", access: "admin" },
+    { name: "monitoring", file: "MonitoringScreen.qml", access: "anyone" }
 ]
 
 function find(name) {
