@@ -126,14 +126,13 @@ Item {
         Row {
             height: Style.touch
             spacing: Style.spacing
-            FitText { width: 130; height: Style.touch; text: qsTr("Helligkeit") + mytrans.emptyString }
+            FitText { width: 100; height: Style.touch; text: qsTr("Helligkeit") + mytrans.emptyString }
             Repeater {
                 model: service.brightnessSteps
                 TouchButton {
                     objectName: "brightness" + modelData
-                    width: (456 - 130 - 6 * Style.spacing) / 6
+                    width: (456 - 100 - 6 * Style.spacing) / 6
                     text: "" + Math.round(modelData * 100 / 128) + "%"
-                    bold: service.brightness === modelData
                     tone: service.brightness === modelData ? Style.accent : Style.surfaceRaised
                     onClicked: service.setBrightness(modelData)
                 }

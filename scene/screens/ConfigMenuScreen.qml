@@ -14,6 +14,8 @@ Item {
     readonly property int perPage: 6
     readonly property int pageCount: Math.max(1, Math.ceil(entries.length / perPage))
     property int page: 0
+    // The whole or the restricted menu opens on its first page.
+    onEntriesChanged: page = 0
     readonly property int shownPage: Math.min(page, pageCount - 1)
 
     function label(key) {

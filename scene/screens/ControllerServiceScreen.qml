@@ -56,23 +56,24 @@ Item {
                 }
                 FitText {
                     objectName: "faultText"
-                    width: parent.width - 2 * 132 - 28 - 3 * Style.spacing
+                    width: parent.width - 2 * 100 - 28 - 3 * Style.spacing
                     height: Style.touch
                     font.pixelSize: Style.large
                     text: service.faultState === "reading" ? qsTr("Fehlerspeicher wird gelesen") + mytrans.emptyString
                         : service.faultState !== "read" ? qsTr("Fehlerspeicher nicht gelesen") + mytrans.emptyString
                         : service.faultText === "" ? qsTr("Unbekannter Fehler") + mytrans.emptyString
+                        : service.faultText === "No Error" ? qsTr("Kein Fehler gespeichert") + mytrans.emptyString
                         : qsTr("Fehler: %1").arg(service.faultText) + mytrans.emptyString
                 }
                 TouchButton {
                     objectName: "faultRead"
-                    width: 132
+                    width: 100
                     text: qsTr("Lesen") + mytrans.emptyString
                     onClicked: service.readFault()
                 }
                 TouchButton {
                     objectName: "faultReset"
-                    width: 132
+                    width: 100
                     text: qsTr("Löschen") + mytrans.emptyString
                     onClicked: service.resetFault()
                 }

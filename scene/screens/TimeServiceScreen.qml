@@ -124,7 +124,7 @@ Item {
         Row {
             height: Style.touch
             spacing: Style.spacing
-            FitText { width: 110; height: Style.touch; text: qsTr("Abfrage min. (s)") + mytrans.emptyString }
+            FitText { width: 120; height: Style.touch; text: qsTr("Abfrage min. (s)") + mytrans.emptyString }
             TextEntry {
                 id: minField
                 objectName: "ntpSyncMin"
@@ -133,7 +133,7 @@ Item {
                 maximumLength: 4
                 text: "" + setup.ntpSyncMin
             }
-            FitText { width: 110; height: Style.touch; text: qsTr("max. (min)") + mytrans.emptyString }
+            FitText { width: 80; height: Style.touch; text: qsTr("max. (min)") + mytrans.emptyString }
             TextEntry {
                 id: maxField
                 objectName: "ntpSyncMax"
@@ -144,7 +144,7 @@ Item {
             }
             TouchButton {
                 objectName: "ntpWrite"
-                width: 456 - 2 * 110 - 2 * 70 - 4 * Style.spacing
+                width: 456 - 120 - 80 - 2 * 70 - 4 * Style.spacing
                 text: setup.serverFileWritten ? qsTr("Geschrieben") + mytrans.emptyString
                                               : qsTr("Schreiben") + mytrans.emptyString
                 symbol: setup.serverFileWritten ? "ok" : ""

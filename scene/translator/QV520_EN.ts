@@ -268,6 +268,10 @@
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Kein Fehler gespeichert</source>
+        <translation>No fault stored</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeScreen</name>

@@ -268,6 +268,10 @@
         <source>Speichern</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Kein Fehler gespeichert</source>
+        <translation>Kein Fehler gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeScreen</name>

@@ -268,6 +268,10 @@
         <source>Speichern</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>Kein Fehler gespeichert</source>
+        <translation>Aucun défaut mémorisé</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeScreen</name>

@@ -78,6 +78,7 @@ TEXTS = {
     "Kein Stick": ("No stick", "Pas de clé"),
     "Kein USB-Stick gefunden": ("No USB stick found", "Aucune clé USB trouvée"),
     "Kein Zugang auf dem Stick": ("No access on the stick", "Aucun accès sur la clé"),
+    "Kein Fehler gespeichert": ("No fault stored", "Aucun défaut mémorisé"),
     "Keine OEM-Daten auf dem Stick": ("No OEM data on the stick", "Pas de données OEM sur la clé"),
     "Keine Sicherung auf dem Stick": ("No backup on the stick", "Aucune sauvegarde sur la clé"),
     "Keine Startbilder auf dem Stick": ("No splash pictures on the stick", "Pas d'images de démarrage sur la clé"),

@@ -1372,6 +1372,10 @@ static void typeText(QQuickWindow *window, const QString &text)
 // there is none.
 static bool press(QQuickWindow *window, QQuickItem *from, const QString &name)
 {
+    // What the last touch changed is laid out first.
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    window->update();
+    frame.wait(5000);
     QQuickItem *item = findItem(from, name);
     if (!item || !item->isVisible() || !item->isEnabled()) {
         qWarning("Not tapped: %s", qPrintable(name));
@@ -1391,6 +1395,11 @@ static QQuickItem *openAsAdmin(QQuickWindow *window, const char *screen)
     call(store(window, "session"), "login", {QString("Chefin"), true});
     call(store(window, "navigator"), "open", {QString(screen)});
     QQuickItem *item = findItem(window->contentItem(), QString(screen) + "Screen");
+    // Laid out (rows place their children when the next frame is made)
+    // before a finger finds its buttons.
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    window->update();
+    frame.wait(5000);
     return item && item->isVisible() ? item : nullptr;
 }
 
@@ -1443,6 +1452,11 @@ void TestScene::serviceScreenTapsReachTheSystem()
     QFETCH(QStringList, taps);
     QFETCH(QStringList, commands);
     LoadedScene scene("qrc:/main2");
+    // The time service's state, as the system reports it (an empty answer
+    // would be asked again and again).
+    RecordingCommandRunner::Answer state;
+    state.output = "Network time on: no\n";
+    scene.sh.script("timedatectl", state);
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
     QQuickItem *shown = openAsAdmin(window, qPrintable(screen));
