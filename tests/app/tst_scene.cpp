@@ -459,6 +459,7 @@ private slots:
     void networkScreenSavesAddressAndAccount();
     void controllerServiceShowsTheControllersAnswers();
     void exportWithoutStickIsShown();
+    void networkAnswersFillTheNetworkScreen();
 };
 
 void TestScene::rootDeclaresExactlyTheContract_data()
@@ -1577,6 +1578,35 @@ void TestScene::exportWithoutStickIsShown()
     emit scene.backend.usbHandling.sendExportFailed();
     QCOMPARE(findItem(screen, "usbTransferText")->property("text").toString(),
              QString("Export fehlgeschlagen: Kopie auf den Stick misslungen"));
+}
+
+void TestScene::networkAnswersFillTheNetworkScreen()
+{
+    // The stored settings as the network service loads them at start-up, and
+    // the addresses in use.
+    LoadedScene scene("qrc:/main2");
+    scene.box.writeFile("/home/orvo/IpSettingsNew.xml",
+                  "<IpSettings>\n <IpSetting isActive=\"1\" ipAddresse=\"10.1.2.3\" subnet=\"255.255.0.0\" "
+                  "gateway=\"10.1.0.1\"/>\n</IpSettings>\n");
+    scene.box.writeFile("/home/orvo/NetworkPathSettings.xml",
+                  "<NetworkPathSettings>\n <NetworkPathSetting isActive=\"0\" networkPath=\"//srv/docs\"/>\n"
+                  "</NetworkPathSettings>\n");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    scene.backend.ipHandling.loadIpSettingsFromXML();
+    scene.backend.ipHandling.loadNetworkPathSettingsFromXML();
+    QQuickItem *screen = openAsAdmin(window, "network");
+    QVERIFY(screen);
+    // (Opening asked for the addresses in use; here is the answer.)
+    emit scene.backend.ipHandling.firstIpFound("10.1.2.3");
+    QStringList shown;
+    for (const char *name : {"ip0", "ip1", "ip2", "ip3", "mask0", "mask1", "mask2", "mask3", "gateway0", "gateway1",
+                             "gateway2", "gateway3"})
+        shown << findItem(screen, name)->property("text").toString();
+    QCOMPARE(shown.join("."), QString("10.1.2.3.255.255.0.0.10.1.0.1"));
+    QVERIFY(findItem(screen, "ip0")->isEnabled()); // static
+    QCOMPARE(findItem(screen, "networkInUse")->property("text").toString(), QString("In Betrieb: 10.1.2.3"));
+    QCOMPARE(findItem(screen, "sharePathField")->property("text").toString(), QString("//srv/docs"));
 }
 
 SEALER_GUI_TEST_MAIN(TestScene)
