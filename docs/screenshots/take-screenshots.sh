@@ -3,10 +3,11 @@
 # screenshots in German and English into this folder: the main screen's
 # (idle, heating, cycle running, good, failed, E9) and the date and time
 # set-up's (opened from the menu, a date that does not exist, the zone
-# chooser; touched with xdotool), and the pack and counter screens' (piece
+# chooser; touched with xdotool), the pack and counter screens' (piece
 # counter and serial number entry, pack data with its batch list, expiry,
-# operating data).
-#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|all]
+# operating data), and the configuration and service screens (reached
+# through the scene driver of the end-to-end tests).
+#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|service|all]
 #   (default 221 all)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -36,7 +37,9 @@ shoot() {   # language name
     ctl() { echo "$1" > "$ROOT/sim/board.ctl"; }
     start_terminal() {
         : > "$ROOT/terminal.log"
-        (cd "$ROOT/home/orvo" && SEALER_ROOT="$ROOT" PATH="$ROOT/usr/bin:$PATH" exec "$REPO/build/app/QV520" >>"$ROOT/terminal.log" 2>&1) &
+        (cd "$ROOT/home/orvo" && SEALER_ROOT="$ROOT" PATH="$ROOT/usr/bin:$PATH" \
+            QT_PLUGIN_PATH="$REPO/build/tests/e2e/plugins" QT_QPA_GENERIC_PLUGINS="scenedriver:$ROOT/sim/scene.ctl" \
+            exec "$REPO/build/app/QV520" >>"$ROOT/terminal.log" 2>&1) &
         APP=$!
         # The start-up reads (set point, firmware version) hold the
         # controller line for a few seconds; the screens follow the first
@@ -63,6 +66,17 @@ shoot() {   # language name
         done
     }
     : > "/tmp/sealer-shots-$LANG_NAME.log"
+
+    # A line for the scene driver; waits for its answer.
+    drive() {
+        n=$(grep -c "scene-driver: " "$ROOT/terminal.log" || true)
+        echo "$1" > "$ROOT/sim/scene.ctl"
+        i=0
+        until [ "$(grep -c "scene-driver: " "$ROOT/terminal.log" || true)" -gt "$n" ]; do
+            i=$((i + 1)); [ $i -lt 100 ] || break
+            sleep 0.05
+        done
+    }
 
     if [ "$SERIES" = "main" ] || [ "$SERIES" = "all" ]; then
     start_terminal
@@ -178,6 +192,79 @@ shoot() {   # language name
     touch_at 358 210    # operating data
     sleep 0.4
     snap operating-data 0.5
+    if [ "$SERIES" = "service" ] || [ "$SERIES" = "all" ]; then
+    # The configuration and service screens, as an administrator opens them.
+    mkdir -p "$ROOT/sim/answers"
+    printf '               Local time: Sat 2026-12-12 09:05:00 CET\n                Time zone: Europe/Berlin (CET, +0100)\n          Network time on: yes\n' > "$ROOT/sim/answers/timedatectl.out"
+    printf '<NTPSettings>\n <NTPSetting serverpath="ptbtime1.example" timeZone="320" syncMin="16" syncMax="32"/>\n</NTPSettings>\n' > "$ROOT/home/orvo/NTPSettings.xml"
+    printf '<IpSettings>\n <IpSetting isActive="1" ipAddresse="192.168.10.20" subnet="255.255.255.0" gateway="192.168.10.1"/>\n</IpSettings>\n' > "$ROOT/home/orvo/IpSettingsNew.xml"
+    printf '<NetworkPathSettings>\n <NetworkPathSetting isActive="1" networkPath="//fileserver/sealer"/>\n</NetworkPathSettings>\n' > "$ROOT/home/orvo/NetworkPathSettings.xml"
+    printf 'not-installed' > "$ROOT/sim/answers/dpkg-query.out"
+    echo 0 > "$ROOT/sim/answers/dpkg-query.exit"
+    printf '<ServiceSettings>\n <ServiceSetting deviceType="QV520" printerTyp="SBPL" printerValue="3" serialNumber="403117"/>\n</ServiceSettings>\n' > "$ROOT/home/orvo/ServiceSettings.xml"
+    ctl "temp 130"
+    start_terminal
+    sleep 1
+    drive '?call session login ["Chefin", true]'
+    drive '?call service openConfigMenu [false]'
+    snap config-menu 0.5
+    drive '?tap configNextPage'
+    snap config-menu-2 0.5
+    drive '?call navigator back'
+    drive '?call service openConfigMenu [true]'
+    snap config-menu-restricted 0.5
+    drive '?call navigator open ["controllerService"]'
+    drive '?tap faultRead'
+    drive '?tap firmwareRead'
+    snap controller-service 8
+    drive '?tap controllerTab1'
+    drive '?tap table_2_measured'
+    snap controller-table 0.5
+    drive '?tap controllerTab2'
+    snap controller-types 0.5
+    drive '?call navigator open ["network"]'
+    snap network 1
+    drive '?tap networkTab1'
+    snap network-share 0.5
+    drive '?tap networkTab2'
+    snap network-account 0.5
+    drive '?call network saveCredentials ["", "", ""]'
+    snap network-account-refused 0.5
+    drive '?call navigator open ["timeService"]'
+    drive '?tap ntpCheck'
+    snap time-service 1
+    drive '?call navigator open ["usbService"]'
+    snap usb-service 0.5
+    drive '?tap usbExport'
+    snap usb-no-stick 0.5
+    drive '?tap usbImport'
+    snap usb-import-question 0.5
+    drive '?call navigator back'
+    mkdir -p "$ROOT/stick/Upgrade"
+    echo "newer" > "$ROOT/stick/Upgrade/QV520"
+    ctl "stick in $ROOT/stick"
+    sleep 4
+    drive '?call navigator open ["update"]'
+    drive '?tap updateSearch'
+    snap update-available 1
+    mkdir -p "$ROOT/sim/answers"
+    : > "$ROOT/sim/answers/cp.out"
+    echo 1 > "$ROOT/sim/answers/cp.exit"
+    drive '?tap updateStart'
+    sleep 3
+    snap update-failed 0.5
+    drive '?call navigator open ["branding"]'
+    drive '?tap oemLoad'
+    snap branding-no-data 0.5
+    drive '?tap rebootButton'
+    snap branding-reboot-question 0.5
+    drive '?call service answerReboot [false]'
+    drive '?call navigator open ["monitoring"]'
+    snap monitoring 1
+    drive '?call navigator open ["menu"]'
+    drive '?call navigator setMenuPage [5]'
+    drive '?call service askFactoryDefault'
+    snap factory-default-question 0.5
     stop_terminal
     fi
 

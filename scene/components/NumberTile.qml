@@ -51,6 +51,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
         }
         FitText {
+            visible: tile.stateText !== ""
             width: stateRow.width - (tile.symbol !== "" ? 24 : 0)
             height: stateRow.height
             text: tile.stateText

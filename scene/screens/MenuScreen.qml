@@ -31,7 +31,15 @@ Item {
             { key: "packData", text: qsTr("Daten für die Packung") + mytrans.emptyString, symbol: "docu" },
             { key: "expiry", text: qsTr("Haltbarkeit") + mytrans.emptyString, symbol: "time" },
             { key: "pieceCounter", text: qsTr("Stückzähler") + mytrans.emptyString, symbol: "ok" },
-            { key: "operatingData", text: qsTr("Betriebsdaten") + mytrans.emptyString, symbol: "docu" } ] }
+            { key: "operatingData", text: qsTr("Betriebsdaten") + mytrans.emptyString, symbol: "docu" } ] },
+        { title: qsTr("Konfiguration") + mytrans.emptyString, entries: [
+            { key: "configMenu", text: qsTr("Konfiguration") + mytrans.emptyString, symbol: "menu" },
+            { key: "monitoring", text: qsTr("Überwachung") + mytrans.emptyString, symbol: "temperature" },
+            { key: "network", text: qsTr("Netzwerk") + mytrans.emptyString, symbol: "docu" },
+            { key: "update", text: qsTr("Software-Update") + mytrans.emptyString, symbol: "usb" } ] },
+        // Index 5: the login for the factory-default reset returns here.
+        { title: qsTr("System") + mytrans.emptyString, entries: [
+            { key: "factoryDefault", text: qsTr("Werkseinstellungen") + mytrans.emptyString, symbol: "error" } ] }
     ]
     readonly property var page: pages[Math.max(0, Math.min(navigator.menuPage, pages.length - 1))]
 
@@ -49,6 +57,23 @@ Item {
         case "expiry":
         case "pieceCounter":
         case "operatingData": navigator.open(key); break
+        case "configMenu": protectedAction("OtherMenu", function () { stores.service.openConfigMenu(false) }); break
+        case "monitoring": navigator.open("monitoring"); break
+        case "network": protectedAction("SetIp", function () { navigator.open("network") }); break
+        case "update": protectedAction("Update", function () { navigator.open("update") }); break
+        case "factoryDefault": protectedAction("Default", function () { stores.service.askFactoryDefault() }); break
+        }
+    }
+
+    // An administrator goes straight on; anyone else logs in first for it.
+    function protectedAction(action, go) {
+        if (stores.session.currentUserIsAdmin) {
+            go()
+        } else if (typeof stores.session.requestLogin === "function") {
+            stores.session.requestLogin(action)
+            navigator.open("login")
+        } else {
+            console.log("Administrator needed: " + action)
         }
     }
 
@@ -107,6 +132,39 @@ Item {
                 }
             }
         }
+    }
+
+    PopUp {
+        objectName: "factoryDefaultQuestion"
+        visible: stores.service.factoryDefaultAsked
+        title: qsTr("Auf Werkseinstellungen zurücksetzen?") + mytrans.emptyString
+        symbol: "error"
+        accent: Style.warning
+        panelWidth: 440
+        panelHeight: 200
+        FitText {
+            anchors.fill: parent
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            text: qsTr("Benutzer, Listen, Protokoll und Einstellungen werden gelöscht. Das Gerät startet danach neu.")
+                  + mytrans.emptyString
+        }
+        buttons: [
+            TouchButton {
+                objectName: "factoryDefaultNo"
+                width: 120
+                text: qsTr("Abbrechen") + mytrans.emptyString
+                onClicked: stores.service.answerFactoryDefault(false)
+            },
+            TouchButton {
+                objectName: "factoryDefaultYes"
+                width: 120
+                text: qsTr("Ja") + mytrans.emptyString
+                tone: Style.warning
+                textColor: Style.textOnLight
+                onClicked: stores.service.answerFactoryDefault(true)
+            }
+        ]
     }
 
     component Choice: PopUp {

@@ -55,7 +55,7 @@ Item {
                     { key: "time", caption: qsTr("Siegelzeit") + mytrans.emptyString,
                       value: Units.seconds(setPoint.settedTime) + " s" },
                     { key: "firmware", caption: qsTr("Firmware-Version") + mytrans.emptyString,
-                      value: device.firmwareVersion }
+                      value: stores.service.firmware }
                 ]
                 Rectangle {
                     // The firmware waits until the controller told it.

@@ -184,7 +184,8 @@ Item {
             spacing: 4
             model: chooser.visible ? chooser.model : null
             delegate: Rectangle {
-                readonly property string value: chooser.fixed ? modelData.value : model[chooser.role]
+                // Empty while the chooser switches lists and the row still shows.
+                readonly property string value: (chooser.fixed ? modelData.value : model[chooser.role]) || ""
                 objectName: "choiceRow_" + index
                 width: list.width
                 height: Style.touch

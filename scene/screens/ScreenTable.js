@@ -13,7 +13,15 @@ var rows = [
     { name: "pieceCounter", file: "PieceCounterScreen.qml", access: "anyone" },
     { name: "operatingData", file: "OperatingDataScreen.qml", access: "anyone" },
     { name: "expiry", file: "ExpiryScreen.qml", access: "anyone" },
-    { name: "packData", file: "PackDataScreen.qml", access: "anyone" }
+    { name: "packData", file: "PackDataScreen.qml", access: "anyone" },
+    { name: "configMenu", file: "ConfigMenuScreen.qml", access: "admin" },
+    { name: "controllerService", file: "ControllerServiceScreen.qml", access: "admin" },
+    { name: "network", file: "NetworkScreen.qml", access: "admin" },
+    { name: "timeService", file: "TimeServiceScreen.qml", access: "admin" },
+    { name: "usbService", file: "UsbServiceScreen.qml", access: "admin" },
+    { name: "update", file: "UpdateScreen.qml", access: "admin" },
+    { name: "branding", file: "BrandingScreen.qml", access: "admin" },
+    { name: "monitoring", file: "MonitoringScreen.qml", access: "anyone" }
 ]
 
 function find(name) {

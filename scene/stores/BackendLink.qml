@@ -23,12 +23,11 @@ Item {
                 link.stores.sealCheck.processData(boolDataList, qrealDataList)
             link.stores.mainCycle.processData(boolDataList, qrealDataList)
         }
+        function onSendErrorString(errorString) { link.stores.service.faultReceived(errorString) }
+        function onSendSoftwareNummer(number) { link.stores.service.firmwareReceived(number) }
         function onSendNormalTemp(normalTemp) {
             if (link.screen === "main" || link.screen === "sealCheck")
                 link.setPoint.normalTempReceived(normalTemp)
-        }
-        function onSendSoftwareNummer(number) {
-            link.stores.device.firmwareVersionReceived(number)
         }
     }
 
@@ -130,11 +129,28 @@ Item {
                 console.log("USB stick: not plugged")
             link.outputs.usbPlugged(false)
         }
-        function onSendExportFinished() { console.log("USB export: finished") }
-        function onSendExportFailed() { console.log("USB export: failed") }
-        function onSendImportFinished() { console.log("USB import: finished") }
-        function onSendImportFailed() { console.log("USB import: failed") }
-        function onSendNoImportFilesFound() { console.log("USB import: no backup on the stick") }
+        function onSendExportFinished() {
+            console.log("USB export: finished")
+            link.stores.stick.exportFinished()
+        }
+        function onSendExportFailed() {
+            console.log("USB export: failed")
+            link.stores.stick.exportFailed()
+        }
+        function onSendImportFinished() {
+            console.log("USB import: finished")
+            link.stores.stick.importFinished()
+        }
+        function onSendImportFailed() {
+            console.log("USB import: failed")
+            link.stores.stick.importFailed()
+        }
+        function onSendNoImportFilesFound() {
+            console.log("USB import: no backup on the stick")
+            link.stores.stick.noBackup()
+        }
+        function onSendStartOrvoService() { link.stores.stick.accessFound("service") }
+        function onSendStartCustomerService() { link.stores.stick.accessFound("partner") }
     }
 
     Connections {
@@ -153,7 +169,75 @@ Item {
         // The set-up takes only the answers to its own questions.
         function onDateIsValid(text, dayName) { link.stores.dateTime.dateAnswered(true, dayName) }
         function onDateNotValid(text) { link.stores.dateTime.dateAnswered(false, "") }
-        function onSendCurrentNTPInfo(isActive, ptimeZone) { link.stores.dateTime.ntpInfo(isActive) }
+        function onSendCurrentNTPInfo(isActive, ptimeZone) { link.stores.dateTime.ntpInfo(isActive, ptimeZone) }
         function onSendTimeZoneUpdateIsFinished() { console.log("Time zone set") }
+        function onSendNtpSettingsIsFinished() { link.stores.dateTime.ntpSwitched() }
+        function onSendNtpIsNotInstalled() { link.stores.dateTime.ntpNotInstalled() }
+        function onSendPurgeWillStarted() { link.stores.dateTime.purgeStarted() }
+        function onSendPurgeIsFinished() { link.stores.dateTime.purgeFinished() }
+        function onSendPingFinished(state) {
+            console.log("Time server reached: " + state)
+            link.stores.dateTime.pingAnswered(state)
+        }
+    }
+
+    Connections {
+        target: typeof myIpHandling !== "undefined" ? myIpHandling : null
+        ignoreUnknownSignals: true
+        function onSendIp(ipPart1, ipPart2, ipPart3, ipPart4) {
+            link.stores.network.addressLoaded([ipPart1, ipPart2, ipPart3, ipPart4])
+        }
+        function onSendIpAddress(ipAddressPart1, ipAddressPart2, ipAddressPart3, ipAddressPart4) {
+            link.stores.network.addressLoaded([ipAddressPart1, ipAddressPart2, ipAddressPart3, ipAddressPart4])
+        }
+        function onSendSubnet(subnetPart1, subnetPart2, subnetPart3, subnetPart4) {
+            link.stores.network.subnetLoaded([subnetPart1, subnetPart2, subnetPart3, subnetPart4])
+        }
+        function onSendGateway(gatewayPart1, gatewayPart2, gatewayPart3, gatewayPart4) {
+            link.stores.network.gatewayLoaded([gatewayPart1, gatewayPart2, gatewayPart3, gatewayPart4])
+        }
+        function onFirstIpFound(ip1) { link.stores.network.ipFound(1, ip1) }
+        function onSecondIpFound(ip2) { link.stores.network.ipFound(2, ip2) }
+        function onSendStaticIpIsActive(state) { link.stores.network.staticLoaded(state) }
+        function onSendNetworkPathState(state, netWorkPath) { link.stores.network.shareLoaded(state, netWorkPath) }
+        function onSendNetworkPathIsMounted(state) { link.stores.network.shareMountedLoaded(state) }
+    }
+
+    Connections {
+        target: typeof myUpdateHandling !== "undefined" ? myUpdateHandling : null
+        ignoreUnknownSignals: true
+        function onNewSoftwareAvaible(state) {
+            console.log("Update available: " + state)
+            link.stores.update.softwareAvailable(state)
+        }
+        function onUpdateFinishedSignal() {
+            console.log("Update: finished")
+            link.stores.update.finished()
+        }
+        function onUpdateFailedSignal() {
+            console.log("Update: failed")
+            link.stores.update.failed()
+        }
+    }
+
+    Connections {
+        target: typeof myDisplayHandling !== "undefined" ? myDisplayHandling : null
+        ignoreUnknownSignals: true
+        function onSendHDMISpashExists(state) { link.stores.service.hdmiSplashAnswered(state) }
+    }
+
+    Connections {
+        target: typeof myOEMHandling !== "undefined" ? myOEMHandling : null
+        ignoreUnknownSignals: true
+        function onLoadOEMData(oemActive, loadLogoPath, loadScreenSaverPath) {
+            link.stores.branding.loaded(oemActive, loadLogoPath, loadScreenSaverPath)
+        }
+        function onSendOemDataIsThere(state, loadLogoUSBPath, loadScreenSaverUSBPath) {
+            link.stores.branding.dataAnswered(state, loadLogoUSBPath, loadScreenSaverUSBPath)
+        }
+        function onSendOEMSplashIsThere(oemSplashPath) { link.stores.branding.splashFound(oemSplashPath) }
+        function onSendOEMHDMISplashIsThere(oemHDMISplashPath) {
+            link.stores.branding.hdmiSplashFound(oemHDMISplashPath)
+        }
     }
 }

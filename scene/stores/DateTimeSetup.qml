@@ -42,6 +42,20 @@ QtObject {
     property bool ntpActive: false
     property bool ntpWasActive: false
     property bool ntpKnown: false         // the time service has told its state
+    property string ntpZoneText: ""       // the zone as the time service names it
+
+    // The time service: whether the separate "ntp" package is still there
+    // ("", "checking", "notInstalled", "purging", "purged"), the server test
+    // ("", "running", "reached", "unreached"), a switch of network time
+    // under way, and whether the server file was written in this run.
+    property string ntpPackage: ""
+    property string pingState: ""
+    property bool ntpSwitching: false
+    property bool serverFileWritten: false
+    readonly property bool timeServiceBusy: ntpPackage === "checking" || ntpPackage === "purging"
+                                            || pingState === "running" || ntpSwitching
+    readonly property var syncMinRange: [16, 2048]      // seconds
+    readonly property var syncMaxRange: [1, 2048]       // minutes
 
     property bool firstStart: false
     // "" (not answered yet), "valid" or "invalid": the last date check.
@@ -166,11 +180,83 @@ QtObject {
         zoneIndex = savedZoneIndex
     }
 
-    function ntpInfo(isActive) {
+    function ntpInfo(isActive, zoneText) {
+        ntpZoneText = zoneText || ""
         ntpKnown = true
         ntpActive = isActive
         ntpWasActive = isActive
     }
+
+    // --- the time service ----------------------------------------------------
+
+    // A host name or address: letters, digits, dots and hyphens.
+    function serverValid(text) {
+        return /^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$/.test(text) && text.length <= 253
+    }
+
+    function syncLimitsValid(syncMin, syncMax) {
+        return syncMin >= syncMinRange[0] && syncMin <= syncMinRange[1]
+                && syncMax >= syncMaxRange[0] && syncMax <= syncMaxRange[1] && syncMax * 60 >= syncMin
+    }
+
+    function refreshNtpState() {
+        send("getNTPStateSignal", [])
+    }
+
+    function switchNetworkTime(on) {
+        if (ntpSwitching)
+            return false
+        ntpSwitching = true
+        ntpActive = on
+        send(on ? "enableNTPSignal" : "disableNTPSignal", [])
+        return true
+    }
+
+    // Network time was switched on or off.
+    function ntpSwitched() {
+        ntpSwitching = false
+        ntpWasActive = ntpActive
+        ntpKnown = true
+    }
+
+    function ping(server) {
+        if (!serverValid(server))
+            return false
+        pingState = "running"
+        send("pingNTPServerSignal", [server])
+        return true
+    }
+
+    function pingAnswered(state) {
+        pingState = state ? "reached" : "unreached"
+    }
+
+    // Writes the time service's file and keeps the settings.
+    function saveServer(server, syncMin, syncMax) {
+        if (!serverValid(server) || !syncLimitsValid(syncMin, syncMax))
+            return false
+        ntpServer = server
+        ntpSyncMin = syncMin
+        ntpSyncMax = syncMax
+        send("writeNTPFileSignal", [server, syncMin, syncMax])
+        send("saveNTPSettingsSignal", [server, savedZoneIndex, syncMin, syncMax])
+        serverFileWritten = true
+        return true
+    }
+
+    function checkNtpPackage() {
+        ntpPackage = "checking"
+        send("checkIfNTPIsInstalledSignal", [])
+    }
+
+    function purgeNtpPackage() {
+        ntpPackage = "purging"
+        send("purgeNTPSignal", [])
+    }
+
+    function ntpNotInstalled() { ntpPackage = "notInstalled" }
+    function purgeStarted() { ntpPackage = "purging" }
+    function purgeFinished() { ntpPackage = "purged" }
 
     function send(name, args) {
         if (out)

@@ -16,8 +16,6 @@ QtObject {
     readonly property alias printerTyp: d.printerTyp
     readonly property alias printerValue: d.printerValue
     readonly property alias serialNumber: d.serialNumber
-    // The controller's firmware version as it reported it; empty until then.
-    readonly property alias firmwareVersion: d.firmwareVersion
     // The loaded serial number is one of the factory placeholders.
     readonly property bool serialNumberMissing: d.serialNumber === "000000" || d.serialNumber === "123456"
                                                 || d.serialNumber === "403030"
@@ -38,7 +36,6 @@ QtObject {
         property string printerTyp: ""
         property int printerValue: 0
         property string serialNumber: "serial"
-        property string firmwareVersion: ""
     }
 
     function deviceSettingsLoaded(stringDataList, boolDataList) {
@@ -76,8 +73,11 @@ QtObject {
         d.serialNumber = serial
     }
 
-    function firmwareVersionReceived(number) {
-        d.firmwareVersion = "" + number
+    // Device and printer type, saved with the other service settings.
+    function setTypes(deviceTyp, printerTyp) {
+        d.deviceTyp = deviceTyp
+        d.printerTyp = printerTyp
+        out.send("saveServiceMenuSettingsSignal", [deviceTyp, printerTyp, d.printerValue, d.serialNumber])
     }
 
     // A new serial number, saved with the other service settings as loaded.

@@ -30,6 +30,13 @@ QtObject {
         loggedInAs(name)
     }
 
+    // A code was accepted: the user and whether an administrator.
+    function login(name, isAdmin) {
+        d.loggedInUser = name
+        d.currentUserIsAdmin = isAdmin === true
+        loggedInAs(name)
+    }
+
     // The device was locked: nobody is logged in any more.
     function lockOut() {
         d.loggedInUser = "N.N"

@@ -85,6 +85,20 @@ QtObject {
         navigator: stores.navigator
         now: stores.now
     }
+    readonly property Service service: Service {
+        objectName: "service"
+        out: stores.out
+        navigator: stores.navigator
+    }
+    readonly property Network network: Network { objectName: "network"; out: stores.out; outputs: stores.outputs }
+    readonly property Stick stick: Stick {
+        objectName: "stick"
+        out: stores.out
+        outputs: stores.outputs
+        service: stores.service
+    }
+    readonly property Update update: Update { objectName: "update"; out: stores.out }
+    readonly property Branding branding: Branding { objectName: "branding"; out: stores.out }
 
     // The life of the main screen: the start-up one second after load, the
     // 3 s housekeeping and the 60 s clock.

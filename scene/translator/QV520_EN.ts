@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>BrandingScreen</name>
+    <message>
+        <source>OEM-Daten werden gesucht</source>
+        <translation>Looking for OEM data</translation>
+    </message>
+    <message>
+        <source>OEM-Daten übernommen</source>
+        <translation>OEM data installed</translation>
+    </message>
+    <message>
+        <source>Keine OEM-Daten auf dem Stick</source>
+        <translation>No OEM data on the stick</translation>
+    </message>
+    <message>
+        <source>Werksbilder wiederhergestellt</source>
+        <translation>Factory pictures restored</translation>
+    </message>
+    <message>
+        <source>OEM-Branding aktiv</source>
+        <translation>OEM branding active</translation>
+    </message>
+    <message>
+        <source>Werksbranding</source>
+        <translation>Factory branding</translation>
+    </message>
+    <message>
+        <source>Branding und Anzeige</source>
+        <translation>Branding and display</translation>
+    </message>
+    <message>
+        <source>Neustart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Bildschirmschoner</source>
+        <translation>Screen saver</translation>
+    </message>
+    <message>
+        <source>OEM-Daten laden</source>
+        <translation>Load OEM data</translation>
+    </message>
+    <message>
+        <source>OEM Daten zurücksetzen</source>
+        <translation>Reset OEM data</translation>
+    </message>
+    <message>
+        <source>Startbilder vom Stick übernommen</source>
+        <translation>Splash pictures taken from the stick</translation>
+    </message>
+    <message>
+        <source>Keine Startbilder auf dem Stick</source>
+        <translation>No splash pictures on the stick</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Gerät neu starten?</source>
+        <translation>Restart the device?</translation>
+    </message>
+    <message>
+        <source>Das Gerät startet sofort neu.</source>
+        <translation>The device restarts at once.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationScreen</name>
     <message>
         <source>Kalibrierung</source>
@@ -34,6 +113,160 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigMenuScreen</name>
+    <message>
+        <source>Erststart</source>
+        <translation>First start</translation>
+    </message>
+    <message>
+        <source>Wartungsintervall</source>
+        <translation>Maintenance interval</translation>
+    </message>
+    <message>
+        <source>Druckerjustage</source>
+        <translation>Printer adjustment</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Zeitserver</source>
+        <translation>Time server</translation>
+    </message>
+    <message>
+        <source>USB-Stick</source>
+        <translation>USB stick</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Branding und Anzeige</source>
+        <translation>Branding and display</translation>
+    </message>
+    <message>
+        <source>Überwachung</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Erststart beim nächsten Einschalten?</source>
+        <translation>First start at the next power-on?</translation>
+    </message>
+    <message>
+        <source>Benutzer, Listen, Protokoll und Einstellungen werden beim nächsten Start gelöscht.</source>
+        <translation>Users, lists, log and settings are deleted at the next start.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerServiceScreen</name>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Typen</source>
+        <translation>Types</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher wird gelesen</source>
+        <translation>Reading the fault memory</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher nicht gelesen</source>
+        <translation>Fault memory not read</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown fault</translation>
+    </message>
+    <message>
+        <source>Kein Fehler gespeichert</source>
+        <translation>No fault stored</translation>
+    </message>
+    <message>
+        <source>Fehler: %1</source>
+        <translation>Fault: %1</translation>
+    </message>
+    <message>
+        <source>Lesen</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>Firmware: %1</translation>
+    </message>
+    <message>
+        <source>Seriennummer: %1</source>
+        <translation>Serial number: %1</translation>
+    </message>
+    <message>
+        <source>Seriennummer ändern</source>
+        <translation>Change serial number</translation>
+    </message>
+    <message>
+        <source>Soll °C</source>
+        <translation>Nominal °C</translation>
+    </message>
+    <message>
+        <source>Gemessen °C</source>
+        <translation>Measured °C</translation>
+    </message>
+    <message>
+        <source>Geschrieben. Die Steuerung meldet die Tabelle nicht zurück.</source>
+        <translation>Written. The controller does not report the table back.</translation>
+    </message>
+    <message>
+        <source>Nur schreiben: die Steuerung meldet die Tabelle nicht zurück.</source>
+        <translation>Write only: the controller does not report the table back.</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Gerätetyp</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>Druckertyp</source>
+        <translation>Printer type</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -455,6 +688,204 @@
         <source>Betriebsdaten</source>
         <translation>Operating data</translation>
     </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Überwachung</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Factory defaults</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen?</source>
+        <translation>Reset to factory defaults?</translation>
+    </message>
+    <message>
+        <source>Benutzer, Listen, Protokoll und Einstellungen werden gelöscht. Das Gerät startet danach neu.</source>
+        <translation>Users, lists, log and settings are deleted. The device then restarts.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>MonitoringScreen</name>
+    <message>
+        <source>Überwachung</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Anpressdruck</source>
+        <translation>Contact force</translation>
+    </message>
+    <message>
+        <source>Anzeige aus</source>
+        <translation>Display off</translation>
+    </message>
+    <message>
+        <source>Anzeige ein</source>
+        <translation>Display on</translation>
+    </message>
+    <message>
+        <source>HDMI-Startbild</source>
+        <translation>HDMI splash</translation>
+    </message>
+    <message>
+        <source>Monitorumschaltung nicht verfügbar</source>
+        <translation>Monitor switching not available</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkScreen</name>
+    <message>
+        <source>Adresse ungültig</source>
+        <translation>Invalid address</translation>
+    </message>
+    <message>
+        <source>Maske ungültig</source>
+        <translation>Invalid mask</translation>
+    </message>
+    <message>
+        <source>Gateway ungültig</source>
+        <translation>Invalid gateway</translation>
+    </message>
+    <message>
+        <source>Pfad ungültig (//Server/Freigabe)</source>
+        <translation>Invalid path (//server/share)</translation>
+    </message>
+    <message>
+        <source>Benutzer und Passwort eingeben</source>
+        <translation>Enter user and password</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Freigabe</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Statisch</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>In Betrieb: %1</source>
+        <translation>In use: %1</translation>
+    </message>
+    <message>
+        <source>Maske</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>In Bootzeile</source>
+        <translation>Into boot line</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Freigabe eingebunden</source>
+        <translation>Share mounted</translation>
+    </message>
+    <message>
+        <source>Freigabe nicht eingebunden</source>
+        <translation>Share not mounted</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start</source>
+        <translation>Applies from the next start</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Domäne</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>gespeichert, nicht angezeigt</source>
+        <translation>saved, not shown</translation>
+    </message>
+    <message>
+        <source>Zugang gespeichert für %1</source>
+        <translation>Account saved for %1</translation>
+    </message>
+    <message>
+        <source>Adresse in die Bootzeile schreiben?</source>
+        <translation>Write the address into the boot line?</translation>
+    </message>
+    <message>
+        <source>Die Adresse %1 wird fest eingetragen. Das Gerät startet danach neu.</source>
+        <translation>The address %1 is fixed. The device then restarts.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
 </context>
 <context>
     <name>OperatingDataScreen</name>
@@ -740,6 +1171,231 @@
     <message>
         <source>Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>TimeServiceScreen</name>
+    <message>
+        <source>ntp-Paket wird geprüft</source>
+        <translation>Checking the ntp package</translation>
+    </message>
+    <message>
+        <source>ntp-Paket nicht installiert</source>
+        <translation>ntp package not installed</translation>
+    </message>
+    <message>
+        <source>ntp-Paket wird entfernt</source>
+        <translation>Removing the ntp package</translation>
+    </message>
+    <message>
+        <source>ntp-Paket entfernt</source>
+        <translation>ntp package removed</translation>
+    </message>
+    <message>
+        <source>ntp-Paket nicht geprüft</source>
+        <translation>ntp package not checked</translation>
+    </message>
+    <message>
+        <source>Zeitserver</source>
+        <translation>Time server</translation>
+    </message>
+    <message>
+        <source>Netzzeit: unbekannt</source>
+        <translation>Network time: unknown</translation>
+    </message>
+    <message>
+        <source>Netzzeit: ein</source>
+        <translation>Network time: on</translation>
+    </message>
+    <message>
+        <source>Netzzeit: aus</source>
+        <translation>Network time: off</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Testen</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Abfrage min. (s)</source>
+        <translation>Poll min. (s)</translation>
+    </message>
+    <message>
+        <source>max. (min)</source>
+        <translation>max. (min)</translation>
+    </message>
+    <message>
+        <source>Geschrieben</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Write</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScreen</name>
+    <message>
+        <source>Suche läuft</source>
+        <translation>Searching</translation>
+    </message>
+    <message>
+        <source>Neue Software auf dem Stick</source>
+        <translation>New software on the stick</translation>
+    </message>
+    <message>
+        <source>Keine neue Software gefunden</source>
+        <translation>No new software found</translation>
+    </message>
+    <message>
+        <source>Update läuft, bitte nicht ausschalten</source>
+        <translation>Updating, do not switch off</translation>
+    </message>
+    <message>
+        <source>Fertig. Das Gerät startet neu.</source>
+        <translation>Finished. The device restarts.</translation>
+    </message>
+    <message>
+        <source>Update fehlgeschlagen. Die Software wurde nicht ersetzt.</source>
+        <translation>Update failed. The software was not replaced.</translation>
+    </message>
+    <message>
+        <source>Stick mit dem Ordner Upgrade einstecken</source>
+        <translation>Plug in a stick with the Upgrade folder</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Vergleichen</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>UsbServiceScreen</name>
+    <message>
+        <source>Export läuft</source>
+        <translation>Exporting</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf den Stick exportiert</source>
+        <translation>Settings exported to the stick</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen: Kopie auf den Stick misslungen</source>
+        <translation>Export failed: copy to the stick failed</translation>
+    </message>
+    <message>
+        <source>Kein USB-Stick gefunden</source>
+        <translation>No USB stick found</translation>
+    </message>
+    <message>
+        <source>Import läuft</source>
+        <translation>Importing</translation>
+    </message>
+    <message>
+        <source>Importiert. Das Gerät startet neu.</source>
+        <translation>Imported. The device restarts.</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen: Kopie vom Stick misslungen</source>
+        <translation>Import failed: copy from the stick failed</translation>
+    </message>
+    <message>
+        <source>Keine Sicherung auf dem Stick</source>
+        <translation>No backup on the stick</translation>
+    </message>
+    <message>
+        <source>Einstellungen und Listen sichern oder zurückholen</source>
+        <translation>Back up or restore settings and lists</translation>
+    </message>
+    <message>
+        <source>Suche läuft</source>
+        <translation>Searching</translation>
+    </message>
+    <message>
+        <source>Service-Zugang gefunden</source>
+        <translation>Service access found</translation>
+    </message>
+    <message>
+        <source>Partner-Zugang gefunden</source>
+        <translation>Partner access found</translation>
+    </message>
+    <message>
+        <source>Kein Zugang auf dem Stick</source>
+        <translation>No access on the stick</translation>
+    </message>
+    <message>
+        <source>Zugang auf dem Stick nicht gesucht</source>
+        <translation>Stick not searched for access</translation>
+    </message>
+    <message>
+        <source>USB-Stick</source>
+        <translation>USB stick</translation>
+    </message>
+    <message>
+        <source>Stick steckt</source>
+        <translation>Stick plugged in</translation>
+    </message>
+    <message>
+        <source>Kein Stick</source>
+        <translation>No stick</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zugang suchen</source>
+        <translation>Search for access</translation>
+    </message>
+    <message>
+        <source>Einstellungen vom Stick importieren?</source>
+        <translation>Import the settings from the stick?</translation>
+    </message>
+    <message>
+        <source>Die Dateien der Sicherung ersetzen die des Geräts. Das Gerät startet danach neu.</source>
+        <translation>The backup's files replace the device's. The device then restarts.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
     </message>
 </context>
 </TS>

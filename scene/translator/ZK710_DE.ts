@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>BrandingScreen</name>
+    <message>
+        <source>OEM-Daten werden gesucht</source>
+        <translation>OEM-Daten werden gesucht</translation>
+    </message>
+    <message>
+        <source>OEM-Daten übernommen</source>
+        <translation>OEM-Daten übernommen</translation>
+    </message>
+    <message>
+        <source>Keine OEM-Daten auf dem Stick</source>
+        <translation>Keine OEM-Daten auf dem Stick</translation>
+    </message>
+    <message>
+        <source>Werksbilder wiederhergestellt</source>
+        <translation>Werksbilder wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>OEM-Branding aktiv</source>
+        <translation>OEM-Branding aktiv</translation>
+    </message>
+    <message>
+        <source>Werksbranding</source>
+        <translation>Werksbranding</translation>
+    </message>
+    <message>
+        <source>Branding und Anzeige</source>
+        <translation>Branding und Anzeige</translation>
+    </message>
+    <message>
+        <source>Neustart</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Bildschirmschoner</source>
+        <translation>Bildschirmschoner</translation>
+    </message>
+    <message>
+        <source>OEM-Daten laden</source>
+        <translation>OEM-Daten laden</translation>
+    </message>
+    <message>
+        <source>OEM Daten zurücksetzen</source>
+        <translation>OEM Daten zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Startbilder vom Stick übernommen</source>
+        <translation>Startbilder vom Stick übernommen</translation>
+    </message>
+    <message>
+        <source>Keine Startbilder auf dem Stick</source>
+        <translation>Keine Startbilder auf dem Stick</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Gerät neu starten?</source>
+        <translation>Gerät neu starten?</translation>
+    </message>
+    <message>
+        <source>Das Gerät startet sofort neu.</source>
+        <translation>Das Gerät startet sofort neu.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationScreen</name>
     <message>
         <source>Kalibrierung</source>
@@ -34,6 +113,160 @@
     <message>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigMenuScreen</name>
+    <message>
+        <source>Erststart</source>
+        <translation>Erststart</translation>
+    </message>
+    <message>
+        <source>Wartungsintervall</source>
+        <translation>Wartungsintervall</translation>
+    </message>
+    <message>
+        <source>Druckerjustage</source>
+        <translation>Druckerjustage</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Zeitserver</source>
+        <translation>Zeitserver</translation>
+    </message>
+    <message>
+        <source>USB-Stick</source>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Branding und Anzeige</source>
+        <translation>Branding und Anzeige</translation>
+    </message>
+    <message>
+        <source>Überwachung</source>
+        <translation>Überwachung</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Erststart beim nächsten Einschalten?</source>
+        <translation>Erststart beim nächsten Einschalten?</translation>
+    </message>
+    <message>
+        <source>Benutzer, Listen, Protokoll und Einstellungen werden beim nächsten Start gelöscht.</source>
+        <translation>Benutzer, Listen, Protokoll und Einstellungen werden beim nächsten Start gelöscht.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerServiceScreen</name>
+    <message>
+        <source>Steuerung</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Typen</source>
+        <translation>Typen</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher wird gelesen</source>
+        <translation>Fehlerspeicher wird gelesen</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher nicht gelesen</source>
+        <translation>Fehlerspeicher nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Kein Fehler gespeichert</source>
+        <translation>Kein Fehler gespeichert</translation>
+    </message>
+    <message>
+        <source>Fehler: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Lesen</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>Firmware: %1</translation>
+    </message>
+    <message>
+        <source>Seriennummer: %1</source>
+        <translation>Seriennummer: %1</translation>
+    </message>
+    <message>
+        <source>Seriennummer ändern</source>
+        <translation>Seriennummer ändern</translation>
+    </message>
+    <message>
+        <source>Soll °C</source>
+        <translation>Soll °C</translation>
+    </message>
+    <message>
+        <source>Gemessen °C</source>
+        <translation>Gemessen °C</translation>
+    </message>
+    <message>
+        <source>Geschrieben. Die Steuerung meldet die Tabelle nicht zurück.</source>
+        <translation>Geschrieben. Die Steuerung meldet die Tabelle nicht zurück.</translation>
+    </message>
+    <message>
+        <source>Nur schreiben: die Steuerung meldet die Tabelle nicht zurück.</source>
+        <translation>Nur schreiben: die Steuerung meldet die Tabelle nicht zurück.</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Gerätetyp</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Druckertyp</source>
+        <translation>Druckertyp</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -455,6 +688,204 @@
         <source>Betriebsdaten</source>
         <translation>Betriebsdaten</translation>
     </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Überwachung</source>
+        <translation>Überwachung</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen?</source>
+        <translation>Auf Werkseinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Benutzer, Listen, Protokoll und Einstellungen werden gelöscht. Das Gerät startet danach neu.</source>
+        <translation>Benutzer, Listen, Protokoll und Einstellungen werden gelöscht. Das Gerät startet danach neu.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>MonitoringScreen</name>
+    <message>
+        <source>Überwachung</source>
+        <translation>Überwachung</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Anpressdruck</source>
+        <translation>Anpressdruck</translation>
+    </message>
+    <message>
+        <source>Anzeige aus</source>
+        <translation>Anzeige aus</translation>
+    </message>
+    <message>
+        <source>Anzeige ein</source>
+        <translation>Anzeige ein</translation>
+    </message>
+    <message>
+        <source>HDMI-Startbild</source>
+        <translation>HDMI-Startbild</translation>
+    </message>
+    <message>
+        <source>Monitorumschaltung nicht verfügbar</source>
+        <translation>Monitorumschaltung nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkScreen</name>
+    <message>
+        <source>Adresse ungültig</source>
+        <translation>Adresse ungültig</translation>
+    </message>
+    <message>
+        <source>Maske ungültig</source>
+        <translation>Maske ungültig</translation>
+    </message>
+    <message>
+        <source>Gateway ungültig</source>
+        <translation>Gateway ungültig</translation>
+    </message>
+    <message>
+        <source>Pfad ungültig (//Server/Freigabe)</source>
+        <translation>Pfad ungültig (//Server/Freigabe)</translation>
+    </message>
+    <message>
+        <source>Benutzer und Passwort eingeben</source>
+        <translation>Benutzer und Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Freigabe</source>
+        <translation>Freigabe</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Zugang</translation>
+    </message>
+    <message>
+        <source>Statisch</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>In Betrieb: %1</source>
+        <translation>In Betrieb: %1</translation>
+    </message>
+    <message>
+        <source>Maske</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>In Bootzeile</source>
+        <translation>In Bootzeile</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Freigabe eingebunden</source>
+        <translation>Freigabe eingebunden</translation>
+    </message>
+    <message>
+        <source>Freigabe nicht eingebunden</source>
+        <translation>Freigabe nicht eingebunden</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start</source>
+        <translation>Gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Domäne</source>
+        <translation>Domäne</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>gespeichert, nicht angezeigt</source>
+        <translation>gespeichert, nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>Zugang gespeichert für %1</source>
+        <translation>Zugang gespeichert für %1</translation>
+    </message>
+    <message>
+        <source>Adresse in die Bootzeile schreiben?</source>
+        <translation>Adresse in die Bootzeile schreiben?</translation>
+    </message>
+    <message>
+        <source>Die Adresse %1 wird fest eingetragen. Das Gerät startet danach neu.</source>
+        <translation>Die Adresse %1 wird fest eingetragen. Das Gerät startet danach neu.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
 </context>
 <context>
     <name>OperatingDataScreen</name>
@@ -740,6 +1171,231 @@
     <message>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeServiceScreen</name>
+    <message>
+        <source>ntp-Paket wird geprüft</source>
+        <translation>ntp-Paket wird geprüft</translation>
+    </message>
+    <message>
+        <source>ntp-Paket nicht installiert</source>
+        <translation>ntp-Paket nicht installiert</translation>
+    </message>
+    <message>
+        <source>ntp-Paket wird entfernt</source>
+        <translation>ntp-Paket wird entfernt</translation>
+    </message>
+    <message>
+        <source>ntp-Paket entfernt</source>
+        <translation>ntp-Paket entfernt</translation>
+    </message>
+    <message>
+        <source>ntp-Paket nicht geprüft</source>
+        <translation>ntp-Paket nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Zeitserver</source>
+        <translation>Zeitserver</translation>
+    </message>
+    <message>
+        <source>Netzzeit: unbekannt</source>
+        <translation>Netzzeit: unbekannt</translation>
+    </message>
+    <message>
+        <source>Netzzeit: ein</source>
+        <translation>Netzzeit: ein</translation>
+    </message>
+    <message>
+        <source>Netzzeit: aus</source>
+        <translation>Netzzeit: aus</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Testen</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Abfrage min. (s)</source>
+        <translation>Abfrage min. (s)</translation>
+    </message>
+    <message>
+        <source>max. (min)</source>
+        <translation>max. (min)</translation>
+    </message>
+    <message>
+        <source>Geschrieben</source>
+        <translation>Geschrieben</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScreen</name>
+    <message>
+        <source>Suche läuft</source>
+        <translation>Suche läuft</translation>
+    </message>
+    <message>
+        <source>Neue Software auf dem Stick</source>
+        <translation>Neue Software auf dem Stick</translation>
+    </message>
+    <message>
+        <source>Keine neue Software gefunden</source>
+        <translation>Keine neue Software gefunden</translation>
+    </message>
+    <message>
+        <source>Update läuft, bitte nicht ausschalten</source>
+        <translation>Update läuft, bitte nicht ausschalten</translation>
+    </message>
+    <message>
+        <source>Fertig. Das Gerät startet neu.</source>
+        <translation>Fertig. Das Gerät startet neu.</translation>
+    </message>
+    <message>
+        <source>Update fehlgeschlagen. Die Software wurde nicht ersetzt.</source>
+        <translation>Update fehlgeschlagen. Die Software wurde nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>Stick mit dem Ordner Upgrade einstecken</source>
+        <translation>Stick mit dem Ordner Upgrade einstecken</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Vergleichen</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>UsbServiceScreen</name>
+    <message>
+        <source>Export läuft</source>
+        <translation>Export läuft</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf den Stick exportiert</source>
+        <translation>Einstellungen auf den Stick exportiert</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen: Kopie auf den Stick misslungen</source>
+        <translation>Export fehlgeschlagen: Kopie auf den Stick misslungen</translation>
+    </message>
+    <message>
+        <source>Kein USB-Stick gefunden</source>
+        <translation>Kein USB-Stick gefunden</translation>
+    </message>
+    <message>
+        <source>Import läuft</source>
+        <translation>Import läuft</translation>
+    </message>
+    <message>
+        <source>Importiert. Das Gerät startet neu.</source>
+        <translation>Importiert. Das Gerät startet neu.</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen: Kopie vom Stick misslungen</source>
+        <translation>Import fehlgeschlagen: Kopie vom Stick misslungen</translation>
+    </message>
+    <message>
+        <source>Keine Sicherung auf dem Stick</source>
+        <translation>Keine Sicherung auf dem Stick</translation>
+    </message>
+    <message>
+        <source>Einstellungen und Listen sichern oder zurückholen</source>
+        <translation>Einstellungen und Listen sichern oder zurückholen</translation>
+    </message>
+    <message>
+        <source>Suche läuft</source>
+        <translation>Suche läuft</translation>
+    </message>
+    <message>
+        <source>Service-Zugang gefunden</source>
+        <translation>Service-Zugang gefunden</translation>
+    </message>
+    <message>
+        <source>Partner-Zugang gefunden</source>
+        <translation>Partner-Zugang gefunden</translation>
+    </message>
+    <message>
+        <source>Kein Zugang auf dem Stick</source>
+        <translation>Kein Zugang auf dem Stick</translation>
+    </message>
+    <message>
+        <source>Zugang auf dem Stick nicht gesucht</source>
+        <translation>Zugang auf dem Stick nicht gesucht</translation>
+    </message>
+    <message>
+        <source>USB-Stick</source>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <source>Stick steckt</source>
+        <translation>Stick steckt</translation>
+    </message>
+    <message>
+        <source>Kein Stick</source>
+        <translation>Kein Stick</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Zugang suchen</source>
+        <translation>Zugang suchen</translation>
+    </message>
+    <message>
+        <source>Einstellungen vom Stick importieren?</source>
+        <translation>Einstellungen vom Stick importieren?</translation>
+    </message>
+    <message>
+        <source>Die Dateien der Sicherung ersetzen die des Geräts. Das Gerät startet danach neu.</source>
+        <translation>Die Dateien der Sicherung ersetzen die des Geräts. Das Gerät startet danach neu.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
     </message>
 </context>
 </TS>

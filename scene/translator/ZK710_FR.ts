@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>BrandingScreen</name>
+    <message>
+        <source>OEM-Daten werden gesucht</source>
+        <translation>Recherche des données OEM</translation>
+    </message>
+    <message>
+        <source>OEM-Daten übernommen</source>
+        <translation>Données OEM installées</translation>
+    </message>
+    <message>
+        <source>Keine OEM-Daten auf dem Stick</source>
+        <translation>Pas de données OEM sur la clé</translation>
+    </message>
+    <message>
+        <source>Werksbilder wiederhergestellt</source>
+        <translation>Images d'usine restaurées</translation>
+    </message>
+    <message>
+        <source>OEM-Branding aktiv</source>
+        <translation>Marque OEM active</translation>
+    </message>
+    <message>
+        <source>Werksbranding</source>
+        <translation>Marque d'usine</translation>
+    </message>
+    <message>
+        <source>Branding und Anzeige</source>
+        <translation>Marque et affichage</translation>
+    </message>
+    <message>
+        <source>Neustart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Bildschirmschoner</source>
+        <translation>Économiseur</translation>
+    </message>
+    <message>
+        <source>OEM-Daten laden</source>
+        <translation>Charger données OEM</translation>
+    </message>
+    <message>
+        <source>OEM Daten zurücksetzen</source>
+        <translation>Réinitialiser données OEM</translation>
+    </message>
+    <message>
+        <source>Startbilder vom Stick übernommen</source>
+        <translation>Images de démarrage reprises de la clé</translation>
+    </message>
+    <message>
+        <source>Keine Startbilder auf dem Stick</source>
+        <translation>Pas d'images de démarrage sur la clé</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Gerät neu starten?</source>
+        <translation>Redémarrer l'appareil ?</translation>
+    </message>
+    <message>
+        <source>Das Gerät startet sofort neu.</source>
+        <translation>L'appareil redémarre immédiatement.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationScreen</name>
     <message>
         <source>Kalibrierung</source>
@@ -34,6 +113,160 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigMenuScreen</name>
+    <message>
+        <source>Erststart</source>
+        <translation>Premier démarrage</translation>
+    </message>
+    <message>
+        <source>Wartungsintervall</source>
+        <translation>Intervalle d'entretien</translation>
+    </message>
+    <message>
+        <source>Druckerjustage</source>
+        <translation>Réglage imprimante</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Zeitserver</source>
+        <translation>Serveur NTP</translation>
+    </message>
+    <message>
+        <source>USB-Stick</source>
+        <translation>Clé USB</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Mise à jour logicielle</translation>
+    </message>
+    <message>
+        <source>Branding und Anzeige</source>
+        <translation>Marque et affichage</translation>
+    </message>
+    <message>
+        <source>Überwachung</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Erststart beim nächsten Einschalten?</source>
+        <translation>Premier démarrage à la prochaine mise en marche ?</translation>
+    </message>
+    <message>
+        <source>Benutzer, Listen, Protokoll und Einstellungen werden beim nächsten Start gelöscht.</source>
+        <translation>Utilisateurs, listes, journal et réglages seront effacés au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerServiceScreen</name>
+    <message>
+        <source>Steuerung</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Typen</source>
+        <translation>Types</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher wird gelesen</source>
+        <translation>Lecture de la mémoire de défauts</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher nicht gelesen</source>
+        <translation>Mémoire de défauts non lue</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Défaut inconnu</translation>
+    </message>
+    <message>
+        <source>Kein Fehler gespeichert</source>
+        <translation>Aucun défaut mémorisé</translation>
+    </message>
+    <message>
+        <source>Fehler: %1</source>
+        <translation>Défaut : %1</translation>
+    </message>
+    <message>
+        <source>Lesen</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <translation>Micrologiciel : %1</translation>
+    </message>
+    <message>
+        <source>Seriennummer: %1</source>
+        <translation>Numéro de série : %1</translation>
+    </message>
+    <message>
+        <source>Seriennummer ändern</source>
+        <translation>Modifier le numéro de série</translation>
+    </message>
+    <message>
+        <source>Soll °C</source>
+        <translation>Consigne °C</translation>
+    </message>
+    <message>
+        <source>Gemessen °C</source>
+        <translation>Mesuré °C</translation>
+    </message>
+    <message>
+        <source>Geschrieben. Die Steuerung meldet die Tabelle nicht zurück.</source>
+        <translation>Écrit. La commande ne renvoie pas la table.</translation>
+    </message>
+    <message>
+        <source>Nur schreiben: die Steuerung meldet die Tabelle nicht zurück.</source>
+        <translation>Écriture seule : la commande ne renvoie pas la table.</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Gerätetyp</source>
+        <translation>Type d'appareil</translation>
+    </message>
+    <message>
+        <source>Druckertyp</source>
+        <translation>Type d'imprimante</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -144,7 +377,7 @@
     </message>
     <message>
         <source>Netzzeit: aus</source>
-        <translation>Heure réseau : non</translation>
+        <translation>Heure réseau : arrêt</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -455,6 +688,204 @@
         <source>Betriebsdaten</source>
         <translation>Données de service</translation>
     </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Überwachung</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Mise à jour logicielle</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Réglages d'usine</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen?</source>
+        <translation>Rétablir les réglages d'usine ?</translation>
+    </message>
+    <message>
+        <source>Benutzer, Listen, Protokoll und Einstellungen werden gelöscht. Das Gerät startet danach neu.</source>
+        <translation>Utilisateurs, listes, journal et réglages seront effacés. L'appareil redémarre ensuite.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>MonitoringScreen</name>
+    <message>
+        <source>Überwachung</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Anpressdruck</source>
+        <translation>Force d'appui</translation>
+    </message>
+    <message>
+        <source>Anzeige aus</source>
+        <translation>Écran éteint</translation>
+    </message>
+    <message>
+        <source>Anzeige ein</source>
+        <translation>Écran allumé</translation>
+    </message>
+    <message>
+        <source>HDMI-Startbild</source>
+        <translation>Image HDMI</translation>
+    </message>
+    <message>
+        <source>Monitorumschaltung nicht verfügbar</source>
+        <translation>Moniteur externe indisponible</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkScreen</name>
+    <message>
+        <source>Adresse ungültig</source>
+        <translation>Adresse non valide</translation>
+    </message>
+    <message>
+        <source>Maske ungültig</source>
+        <translation>Masque non valide</translation>
+    </message>
+    <message>
+        <source>Gateway ungültig</source>
+        <translation>Passerelle non valide</translation>
+    </message>
+    <message>
+        <source>Pfad ungültig (//Server/Freigabe)</source>
+        <translation>Chemin non valide (//serveur/partage)</translation>
+    </message>
+    <message>
+        <source>Benutzer und Passwort eingeben</source>
+        <translation>Saisir utilisateur et mot de passe</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Freigabe</source>
+        <translation>Partage</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Statisch</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>In Betrieb: %1</source>
+        <translation>En service : %1</translation>
+    </message>
+    <message>
+        <source>Maske</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Passerelle</translation>
+    </message>
+    <message>
+        <source>In Bootzeile</source>
+        <translation>Dans le démarrage</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Freigabe eingebunden</source>
+        <translation>Partage monté</translation>
+    </message>
+    <message>
+        <source>Freigabe nicht eingebunden</source>
+        <translation>Partage non monté</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start</source>
+        <translation>Valable au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Domäne</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>gespeichert, nicht angezeigt</source>
+        <translation>enregistré, non affiché</translation>
+    </message>
+    <message>
+        <source>Zugang gespeichert für %1</source>
+        <translation>Compte enregistré pour %1</translation>
+    </message>
+    <message>
+        <source>Adresse in die Bootzeile schreiben?</source>
+        <translation>Écrire l'adresse dans la ligne de démarrage ?</translation>
+    </message>
+    <message>
+        <source>Die Adresse %1 wird fest eingetragen. Das Gerät startet danach neu.</source>
+        <translation>L'adresse %1 est fixée. L'appareil redémarre ensuite.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
 </context>
 <context>
     <name>OperatingDataScreen</name>
@@ -740,6 +1171,231 @@
     <message>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>TimeServiceScreen</name>
+    <message>
+        <source>ntp-Paket wird geprüft</source>
+        <translation>Vérification du paquet ntp</translation>
+    </message>
+    <message>
+        <source>ntp-Paket nicht installiert</source>
+        <translation>Paquet ntp non installé</translation>
+    </message>
+    <message>
+        <source>ntp-Paket wird entfernt</source>
+        <translation>Suppression du paquet ntp</translation>
+    </message>
+    <message>
+        <source>ntp-Paket entfernt</source>
+        <translation>Paquet ntp supprimé</translation>
+    </message>
+    <message>
+        <source>ntp-Paket nicht geprüft</source>
+        <translation>Paquet ntp non vérifié</translation>
+    </message>
+    <message>
+        <source>Zeitserver</source>
+        <translation>Serveur NTP</translation>
+    </message>
+    <message>
+        <source>Netzzeit: unbekannt</source>
+        <translation>Heure réseau : inconnue</translation>
+    </message>
+    <message>
+        <source>Netzzeit: ein</source>
+        <translation>Heure réseau : marche</translation>
+    </message>
+    <message>
+        <source>Netzzeit: aus</source>
+        <translation>Heure réseau : arrêt</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Testen</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Abfrage min. (s)</source>
+        <translation>Interr. min. (s)</translation>
+    </message>
+    <message>
+        <source>max. (min)</source>
+        <translation>max. (min)</translation>
+    </message>
+    <message>
+        <source>Geschrieben</source>
+        <translation>Écrit</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Écrire</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScreen</name>
+    <message>
+        <source>Suche läuft</source>
+        <translation>Recherche en cours</translation>
+    </message>
+    <message>
+        <source>Neue Software auf dem Stick</source>
+        <translation>Nouveau logiciel sur la clé</translation>
+    </message>
+    <message>
+        <source>Keine neue Software gefunden</source>
+        <translation>Aucun nouveau logiciel trouvé</translation>
+    </message>
+    <message>
+        <source>Update läuft, bitte nicht ausschalten</source>
+        <translation>Mise à jour en cours, ne pas éteindre</translation>
+    </message>
+    <message>
+        <source>Fertig. Das Gerät startet neu.</source>
+        <translation>Terminé. L'appareil redémarre.</translation>
+    </message>
+    <message>
+        <source>Update fehlgeschlagen. Die Software wurde nicht ersetzt.</source>
+        <translation>Échec de la mise à jour. Le logiciel n'a pas été remplacé.</translation>
+    </message>
+    <message>
+        <source>Stick mit dem Ordner Upgrade einstecken</source>
+        <translation>Insérer une clé avec le dossier Upgrade</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Mise à jour logicielle</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Vergleichen</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UsbServiceScreen</name>
+    <message>
+        <source>Export läuft</source>
+        <translation>Export en cours</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf den Stick exportiert</source>
+        <translation>Réglages exportés sur la clé</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen: Kopie auf den Stick misslungen</source>
+        <translation>Échec de l'export : copie sur la clé impossible</translation>
+    </message>
+    <message>
+        <source>Kein USB-Stick gefunden</source>
+        <translation>Aucune clé USB trouvée</translation>
+    </message>
+    <message>
+        <source>Import läuft</source>
+        <translation>Import en cours</translation>
+    </message>
+    <message>
+        <source>Importiert. Das Gerät startet neu.</source>
+        <translation>Importé. L'appareil redémarre.</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen: Kopie vom Stick misslungen</source>
+        <translation>Échec de l'import : copie depuis la clé impossible</translation>
+    </message>
+    <message>
+        <source>Keine Sicherung auf dem Stick</source>
+        <translation>Aucune sauvegarde sur la clé</translation>
+    </message>
+    <message>
+        <source>Einstellungen und Listen sichern oder zurückholen</source>
+        <translation>Sauvegarder ou restaurer réglages et listes</translation>
+    </message>
+    <message>
+        <source>Suche läuft</source>
+        <translation>Recherche en cours</translation>
+    </message>
+    <message>
+        <source>Service-Zugang gefunden</source>
+        <translation>Accès service trouvé</translation>
+    </message>
+    <message>
+        <source>Partner-Zugang gefunden</source>
+        <translation>Accès partenaire trouvé</translation>
+    </message>
+    <message>
+        <source>Kein Zugang auf dem Stick</source>
+        <translation>Aucun accès sur la clé</translation>
+    </message>
+    <message>
+        <source>Zugang auf dem Stick nicht gesucht</source>
+        <translation>Accès sur la clé non recherché</translation>
+    </message>
+    <message>
+        <source>USB-Stick</source>
+        <translation>Clé USB</translation>
+    </message>
+    <message>
+        <source>Stick steckt</source>
+        <translation>Clé insérée</translation>
+    </message>
+    <message>
+        <source>Kein Stick</source>
+        <translation>Pas de clé</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Zugang suchen</source>
+        <translation>Chercher l'accès</translation>
+    </message>
+    <message>
+        <source>Einstellungen vom Stick importieren?</source>
+        <translation>Importer les réglages de la clé ?</translation>
+    </message>
+    <message>
+        <source>Die Dateien der Sicherung ersetzen die des Geräts. Das Gerät startet danach neu.</source>
+        <translation>Les fichiers de la sauvegarde remplacent ceux de l'appareil. L'appareil redémarre ensuite.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
     </message>
 </context>
 </TS>

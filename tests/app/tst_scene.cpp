@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
+#include <QtTest/QtTest>
 
 #include <functional>
 
@@ -455,6 +456,12 @@ private slots:
     void brandingIsRestoredAfterTheTimeServiceSettings();
     void pieceCounterEnteredByTouch();
     void batchChosenFromTheListReachesTheHost();
+    void serviceScreenTapsReachTheSystem_data();
+    void serviceScreenTapsReachTheSystem();
+    void networkScreenSavesAddressAndAccount();
+    void controllerServiceShowsTheControllersAnswers();
+    void exportWithoutStickIsShown();
+    void networkAnswersFillTheNetworkScreen();
 };
 
 void TestScene::rootDeclaresExactlyTheContract_data()
@@ -1092,6 +1099,117 @@ void TestScene::noTextIsCut()
     tap(window, findItem(packData, "pack_quantity"));
     QVERIFY(findItem(packData, "quantityPopup")->isVisible());
     QCOMPARE(cutTexts().join(" | "), QString());
+
+    // The service screens, each tab and question, in their longest states.
+    call(store(window, "session"), "login", {QString("Chefin"), true});
+    auto open = [&](const char *name) -> QQuickItem * {
+        call(nav, "open", {QString(name)});
+        QQuickItem *item = findItem(window->contentItem(), QString(name) + "Screen");
+        return item && item->isVisible() ? item : nullptr;
+    };
+    auto show = [&](QQuickItem *from, const char *name, bool on) {
+        QQuickItem *item = findItem(from, name);
+        QVERIFY2(item, name);
+        item->setProperty("visible", on);
+        QCOMPARE(cutTexts().join(" | ") + " " + name, QString(" ") + name);
+    };
+    QObject *service = store(window, "service");
+    QQuickItem *config = open("configMenu");
+    QVERIFY(config);
+    QCOMPARE(cutTexts().join(" | "), QString());
+    config->setProperty("page", 1);
+    QCOMPARE(cutTexts().join(" | "), QString());
+    show(config, "firstStartQuestion", true);
+    show(config, "firstStartQuestion", false);
+    call(service, "openConfigMenu", {true});
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QQuickItem *controllerScreen = open("controllerService");
+    QVERIFY(controllerScreen);
+    call(service, "readFault");
+    emit scene.backend.serialHexHandling.sendErrorString("Data Out Of Range");
+    emit scene.backend.serialHexHandling.sendSoftwareNummer("1000.2.7");
+    QCOMPARE(cutTexts().join(" | "), QString());
+    for (int tab : {1, 2}) {
+        controllerScreen->setProperty("tab", tab);
+        QCOMPARE(cutTexts().join(" | "), QString());
+    }
+    call(service, "writeTable");
+    controllerScreen->setProperty("tab", 1);
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QQuickItem *network = open("network");
+    QVERIFY(network);
+    QObject *net = store(window, "network");
+    emit scene.backend.ipHandling.firstIpFound("192.168.100.200");
+    emit scene.backend.ipHandling.secondIpFound("10.100.200.250");
+    call(net, "writeBootAddress", {QStringList{"1", "", "", ""}});
+    QCOMPARE(cutTexts().join(" | "), QString());
+    show(network, "bootLineQuestion", true);
+    show(network, "bootLineQuestion", false);
+    for (int tab : {1, 2}) {
+        network->setProperty("tab", tab);
+        QCOMPARE(cutTexts().join(" | "), QString());
+    }
+    call(net, "saveShare", {true, QString("bad path")});
+    network->setProperty("tab", 1);
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(net, "saveCredentials", {QString("service-technician"), QString("x"), QString("")});
+    network->setProperty("tab", 2);
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QVERIFY(open("timeService"));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QObject *setup2 = store(window, "dateTime");
+    call(setup2, "ntpInfo", {true, QString("Europe/Berlin (CET, +0100)")});
+    call(setup2, "checkNtpPackage");
+    QCOMPARE(cutTexts().join(" | "), QString());
+    for (const char *state : {"notInstalled", "purging", "purged"}) {
+        setup2->setProperty("ntpPackage", state);
+        QCOMPARE(cutTexts().join(" | ") + " " + state, QString(" ") + state);
+    }
+    QQuickItem *usb = open("usbService");
+    QVERIFY(usb);
+    QObject *stick = store(window, "stick");
+    for (const char *answer : {"exportFailed", "importFailed", "exportFinished", "importFinished", "noBackup"}) {
+        call(stick, "exportSettings");
+        call(stick, answer);
+        QCOMPARE(cutTexts().join(" | ") + " " + answer, QString(" ") + answer);
+    }
+    for (const char *kind : {"service", "partner"}) {
+        call(stick, "accessFound", {QString(kind)});
+        call(nav, "back");
+        QCOMPARE(cutTexts().join(" | ") + " " + kind, QString(" ") + kind);
+    }
+    show(usb, "importQuestion", true);
+    show(usb, "importQuestion", false);
+    QVERIFY(open("update"));
+    QObject *update = store(window, "update");
+    call(update, "search");
+    QCOMPARE(cutTexts().join(" | "), QString());
+    for (const char *step : {"available", "start", "failed"}) {
+        if (QString(step) == "available")
+            call(update, "softwareAvailable", {true});
+        else
+            call(update, step);
+        QCOMPARE(cutTexts().join(" | ") + " " + step, QString(" ") + step);
+    }
+    QVERIFY(open("branding"));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(store(window, "branding"), "load");
+    emit scene.backend.oemHandling.sendOemDataIsThere(false, QString(), QString());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(service, "askReboot");
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(service, "answerReboot", {false});
+    QVERIFY(open("monitoring"));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(nav, "open", {QString("menu")});
+    call(nav, "setMenuPage", {5});
+    call(service, "askFactoryDefault");
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(service, "answerFactoryDefault", {false});
+    for (int page : {3, 4}) {
+        call(nav, "setMenuPage", {page});
+        QCOMPARE(cutTexts().join(" | "), QString());
+    }
 }
 
 void TestScene::hostPrinterSwitchSurvivesARestart_data()
@@ -1410,6 +1528,253 @@ void TestScene::batchChosenFromTheListReachesTheHost()
     const QStringList fields = host.at(0).at(0).toString().split(';');
     QCOMPARE(fields.value(0), QString("OK"));
     QCOMPARE(fields.value(7), QString("LOT-B2"));
+}
+
+// Types on the window's keyboard, one key at a time.
+static void typeText(QQuickWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// Taps the visible, enabled item of that name below `from`; false when
+// there is none.
+static bool press(QQuickWindow *window, QQuickItem *from, const QString &name)
+{
+    // What the last touch changed is laid out first.
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    window->update();
+    frame.wait(5000);
+    QQuickItem *item = findItem(from, name);
+    if (!item || !item->isVisible() || !item->isEnabled()) {
+        qWarning("Not tapped: %s", qPrintable(name));
+        return false;
+    }
+    tap(window, item);
+    return true;
+}
+
+// Opens a screen as an administrator would reach it.
+static QQuickItem *openAsAdmin(QQuickWindow *window, const char *screen)
+{
+    // The start-up's and housekeeping's own commands stay out of the way.
+    QObject *stores = window->findChild<QObject *>("stores");
+    for (const char *timer : {"startupTimer", "housekeepingTimer"})
+        stores->property(timer).value<QObject *>()->setProperty("running", false);
+    call(store(window, "session"), "login", {QString("Chefin"), true});
+    call(store(window, "navigator"), "open", {QString(screen)});
+    QQuickItem *item = findItem(window->contentItem(), QString(screen) + "Screen");
+    // Laid out (rows place their children when the next frame is made)
+    // before a finger finds its buttons.
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    window->update();
+    frame.wait(5000);
+    return item && item->isVisible() ? item : nullptr;
+}
+
+void TestScene::serviceScreenTapsReachTheSystem_data()
+{
+    // columns: screen; menu page to show first (-1: none); text typed into a
+    // field first (field, text); the items tapped in order; the command lines
+    // that reach the system, the sandbox's root written as ROOT
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("menuPage");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("taps");
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("brightness") << "branding" << -1 << QStringList() << QStringList{"brightness50"}
+                                << QStringList{"echo 50 > ROOT/sys/class/backlight/ft801.0/brightness"};
+    QTest::newRow("restart asked, then yes") << "branding" << -1 << QStringList()
+                                             << QStringList{"rebootButton", "rebootYes"}
+                                             << QStringList{"sudo reboot"};
+    QTest::newRow("time server test") << "timeService" << -1 << QStringList{"ntpServerField", "pool.ntp.org"}
+                                      << QStringList{"ntpPing"} << QStringList{"timeout 3 ping -c1 pool.ntp.org"};
+    QTest::newRow("ntp package removed") << "timeService" << -1 << QStringList() << QStringList{"ntpPurge"}
+                                         << QStringList{"sudo apt purge -y ntp"};
+    QTest::newRow("factory default") << "menu" << 5 << QStringList()
+                                     << QStringList{"menu_factoryDefault", "factoryDefaultYes"}
+                                     << QStringList{
+                                            "sudo rm ROOT/home/orvo/UserXML.xml",
+                                            "sudo rm ROOT/home/orvo/MachineSettingsQV520.xml",
+                                            "sudo rm ROOT/home/orvo/TraceLogXML1.xml",
+                                            "sudo rm ROOT/home/orvo/TexteXML.xml",
+                                            "sudo rm ROOT/home/orvo/ChargenXML.xml",
+                                            "sudo rm ROOT/home/orvo/SterisXML.xml",
+                                            "sudo rm ROOT/home/orvo/RefsXML.xml",
+                                            "sudo rm ROOT/home/orvo/CesXML.xml",
+                                            "sudo rm ROOT/home/orvo/ExtPrinterSettings.xml",
+                                            "sudo rm ROOT/home/orvo/PieceCounterReachedSettings.xml",
+                                            "sudo rm ROOT/home/orvo/InkTestSettings.xml",
+                                            "sudo rm ROOT/home/orvo/PeelTestSettings.xml",
+                                            "sudo rm ROOT/home/orvo/SealCheckTestSettings.xml",
+                                            "sudo reboot"};
+    QTest::newRow("factory default not confirmed") << "menu" << 5 << QStringList()
+                                                   << QStringList{"menu_factoryDefault", "factoryDefaultNo"}
+                                                   << QStringList();
+}
+
+void TestScene::serviceScreenTapsReachTheSystem()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, menuPage);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, taps);
+    QFETCH(QStringList, commands);
+    LoadedScene scene("qrc:/main2");
+    // The time service's state, as the system reports it (an empty answer
+    // would be asked again and again).
+    RecordingCommandRunner::Answer state;
+    state.output = "Network time on: no\n";
+    scene.sh.script("timedatectl", state);
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    QQuickItem *shown = openAsAdmin(window, qPrintable(screen));
+    QVERIFY(shown);
+    if (menuPage >= 0)
+        call(store(window, "navigator"), "setMenuPage", {menuPage});
+    if (!typed.isEmpty()) {
+        QQuickItem *field = findItem(shown, typed.at(0));
+        QVERIFY(field);
+        field->setProperty("text", QString());
+        tap(window, field);
+        typeText(window, typed.at(1));
+        QCOMPARE(field->property("text").toString(), typed.at(1));
+    }
+    scene.sh.clear();
+    for (const QString &name : taps) {
+        QQuickItem *item = findItem(window->contentItem(), name);
+        QVERIFY2(item && item->isVisible() && item->isEnabled(), qPrintable(name));
+        tap(window, item);
+    }
+    QStringList expected;
+    for (const QString &line : commands)
+        expected << QString(line).replace("ROOT", scene.box.root());
+    QCOMPARE(scene.sh.commands(), expected);
+}
+
+void TestScene::networkScreenSavesAddressAndAccount()
+{
+    // Typed digits reach the interface file; the account's password is
+    // written for the mount, traced as a change and never shown again.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    QQuickItem *screen = openAsAdmin(window, "network");
+    QVERIFY(screen);
+    QSignalSpy traces(window, SIGNAL(addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)));
+    QVERIFY(press(window, screen, "networkStatic"));
+    const QStringList fields = {"ip0", "ip1", "ip2", "ip3", "mask0", "mask1", "mask2", "mask3",
+                                "gateway0", "gateway1", "gateway2", "gateway3"};
+    const QStringList values = {"192", "168", "1x", "20", "255", "255", "255", "0", "192", "168", "1", "1"};
+    for (int i = 0; i < fields.size(); ++i) {
+        QQuickItem *field = findItem(screen, fields.at(i));
+        QVERIFY2(field && field->isEnabled(), qPrintable(fields.at(i)));
+        field->setProperty("text", QString());
+        tap(window, field);
+        typeText(window, values.at(i));
+    }
+    // The field takes digits only: the "x" never arrived.
+    QCOMPARE(findItem(screen, "ip2")->property("text").toString(), QString("1"));
+    scene.sh.clear();
+    QVERIFY(press(window, screen, "networkSave"));
+    // (The start-up's address query may start "ifconfig" meanwhile.)
+    QCOMPARE(scene.sh.commands().filter("interfaces"), QStringList{scene.box.path("/usr/bin/sudo cp -f ") + scene.box.path("/home/orvo/interfaces")
+                                              + " " + scene.box.path("/etc/network/interfaces")});
+    const QByteArray interfaces = scene.box.readFile("/home/orvo/interfaces");
+    QVERIFY2(interfaces.contains("address 192.168.1.20\nnetmask 255.255.255.0\ngateway 192.168.1.1\n"),
+             interfaces.constData());
+    QCOMPARE(traces.count(), 1);
+    QCOMPARE(traces.at(0).at(3).toString(), QString("Changed IP"));
+
+    QVERIFY(press(window, screen, "networkTab2"));
+    QQuickItem *password = findItem(screen, "credentialsPassword");
+    QVERIFY(password && password->isVisible());
+    for (const auto &entry : {qMakePair(QString("credentialsUser"), QString("sealer")),
+                              qMakePair(QString("credentialsPassword"), QString("Tor7geheim"))}) {
+        QQuickItem *field = findItem(screen, entry.first);
+        tap(window, field);
+        typeText(window, entry.second);
+    }
+    QVERIFY(press(window, screen, "credentialsSave"));
+    QCOMPARE(scene.box.readFile("/home/orvo/NetworkPathData"), QByteArray("username=sealer\npassword=Tor7geheim\n"));
+    QCOMPARE(traces.count(), 2);
+    QCOMPARE(traces.at(1).at(3).toString(), QString("Changed Credentials"));
+    QCOMPARE(password->property("text").toString(), QString());
+    QCOMPARE(password->property("password").toBool(), true);
+}
+
+void TestScene::controllerServiceShowsTheControllersAnswers()
+{
+    // The fault and the firmware as the controller names them; the table
+    // goes to the controller as stepped.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    QQuickItem *screen = openAsAdmin(window, "controllerService");
+    QVERIFY(screen);
+    auto &controller = scene.backend.serialHexHandling;
+    QVERIFY(press(window, screen, "faultRead"));
+    emit controller.sendErrorString("Data Out Of Range");
+    QCOMPARE(findItem(screen, "faultText")->property("text").toString(), QString("Fehler: Data Out Of Range"));
+    QVERIFY(press(window, screen, "firmwareRead"));
+    emit controller.sendSoftwareNummer("1000.2.7");
+    QCOMPARE(findItem(screen, "firmwareText")->property("text").toString(), QString("Firmware: 1000.2.7"));
+
+    QSignalSpy table(window, SIGNAL(writeTempCalibrationSignal(int,int,int,int,int,int,int,int)));
+    QVERIFY(press(window, screen, "controllerTab1"));
+    QVERIFY(press(window, screen, "table_3_measured"));
+    QVERIFY(press(window, screen, "tableDown"));
+    QVERIFY(press(window, screen, "tableDown"));
+    QVERIFY(press(window, screen, "tableWrite"));
+    QCOMPARE(table.count(), 1);
+    QCOMPARE(table.at(0), (QVariantList{100, 140, 170, 200, 100, 140, 170, 198}));
+}
+
+void TestScene::exportWithoutStickIsShown()
+{
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    QQuickItem *screen = openAsAdmin(window, "usbService");
+    QVERIFY(screen);
+    emit scene.backend.usbHandling.sendUsbIsNotPlugged();
+    QVERIFY(press(window, screen, "usbExport"));
+    QCOMPARE(findItem(screen, "usbTransferText")->property("text").toString(), QString("Kein USB-Stick gefunden"));
+    // With a stick whose copy fails, the failure is named.
+    emit scene.backend.usbHandling.sendUsbIsPlugged();
+    QVERIFY(press(window, screen, "usbExport"));
+    emit scene.backend.usbHandling.sendExportFailed();
+    QCOMPARE(findItem(screen, "usbTransferText")->property("text").toString(),
+             QString("Export fehlgeschlagen: Kopie auf den Stick misslungen"));
+}
+
+void TestScene::networkAnswersFillTheNetworkScreen()
+{
+    // The stored settings as the network service loads them at start-up, and
+    // the addresses in use.
+    LoadedScene scene("qrc:/main2");
+    scene.box.writeFile("/home/orvo/IpSettingsNew.xml",
+                  "<IpSettings>\n <IpSetting isActive=\"1\" ipAddresse=\"10.1.2.3\" subnet=\"255.255.0.0\" "
+                  "gateway=\"10.1.0.1\"/>\n</IpSettings>\n");
+    scene.box.writeFile("/home/orvo/NetworkPathSettings.xml",
+                  "<NetworkPathSettings>\n <NetworkPathSetting isActive=\"0\" networkPath=\"//srv/docs\"/>\n"
+                  "</NetworkPathSettings>\n");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    scene.backend.ipHandling.loadIpSettingsFromXML();
+    scene.backend.ipHandling.loadNetworkPathSettingsFromXML();
+    QQuickItem *screen = openAsAdmin(window, "network");
+    QVERIFY(screen);
+    // (Opening asked for the addresses in use; here is the answer.)
+    emit scene.backend.ipHandling.firstIpFound("10.1.2.3");
+    QStringList shown;
+    for (const char *name : {"ip0", "ip1", "ip2", "ip3", "mask0", "mask1", "mask2", "mask3", "gateway0", "gateway1",
+                             "gateway2", "gateway3"})
+        shown << findItem(screen, name)->property("text").toString();
+    QCOMPARE(shown.join("."), QString("10.1.2.3.255.255.0.0.10.1.0.1"));
+    QVERIFY(findItem(screen, "ip0")->isEnabled()); // static
+    QCOMPARE(findItem(screen, "networkInUse")->property("text").toString(), QString("In Betrieb: 10.1.2.3"));
+    QCOMPARE(findItem(screen, "sharePathField")->property("text").toString(), QString("//srv/docs"));
 }
 
 SEALER_GUI_TEST_MAIN(TestScene)

@@ -6,21 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-void writeFile(const QString &fileName, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(fileName).path());
-    QFile f(fileName);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(content);
-}
-
-QByteArray readFile(const QString &fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
+using TestSupport::readFile;
+using TestSupport::writeFile;
 
 // The real program in the sandbox, with the simulated stick plugged and
 // pulled through the simulator's control channel, and the export raised by

@@ -111,10 +111,10 @@ TestCase {
     // The controller's firmware version is kept whatever screen shows; it
     // is unknown (empty) until the controller tells it.
     function test_firmwareVersionIsKept() {
-        compare(s.device.firmwareVersion, "")
+        compare(s.service.firmware, "")
         s.navigator.open("menu")
         mySerialHexHandling.sendSoftwareNummer("1000.2.7")
-        compare(s.device.firmwareVersion, "1000.2.7")
+        compare(s.service.firmware, "1000.2.7")
     }
 
     function test_hostLinesReachTheParser() {

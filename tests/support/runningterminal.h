@@ -116,6 +116,23 @@ public:
         return askScene(command, command) == "tapped";
     }
 
+    // The text the visible item of that object name shows.
+    QString text(const QString &objectName)
+    {
+        const QString command = "?text " + objectName;
+        return askScene(command, command);
+    }
+
+    // Calls a function of the scene's object of that name (a store), as a
+    // screen would; true once it has returned.
+    bool call(const QString &objectName, const QString &function, const QJsonArray &arguments = QJsonArray())
+    {
+        const QString head = "?call " + objectName + ' ' + function;
+        return askScene(head + ' ' + QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)),
+                        head)
+            == "called";
+    }
+
     QProcess process;
     QString output;
 

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMutex>
 
@@ -61,7 +62,20 @@ void Sandbox::writeFile(const QString &absolute, const QByteArray &content) cons
 
 QByteArray Sandbox::readFile(const QString &absolute) const
 {
-    QFile f(path(absolute));
+    return TestSupport::readFile(path(absolute));
+}
+
+void writeFile(const QString &fileName, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(fileName).path());
+    QFile f(fileName);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(content);
+}
+
+QByteArray readFile(const QString &fileName)
+{
+    QFile f(fileName);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -37,6 +37,11 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A file of the test's own (its folders made as needed), and the content of
+// one (empty when it cannot be read).
+void writeFile(const QString &fileName, const QByteArray &content);
+QByteArray readFile(const QString &fileName);
+
 } // namespace TestSupport
 
 #define SEALER_TEST_MAIN(TestObject) \

@@ -17,6 +17,12 @@
 //                         published as the context property PROPERTY
 //     ?tap NAME           press and release at the centre of the visible,
 //                         enabled item of object name NAME, like a finger
+//     ?text NAME          report the text of the visible item of object name
+//                         NAME, as shown
+//     ?call OBJECT FUNCTION [ARGUMENTS]
+//                         call the function FUNCTION of the scene's object
+//                         of object name OBJECT (a store: what a screen
+//                         does), the arguments a JSON array
 //
 // e.g. `extPrintSealcheckSignal [true, "Sealcheck", "12.12.2026 10:15:00"]`.
 // It speaks on standard error, each line starting with "scene-driver: ":
@@ -28,6 +34,8 @@
 //     ?rows PROPERTY: ROWS          a row is the values of its roles from
 //                                   Qt::UserRole + 1 on, joined by ","; rows
 //                                   are joined by " | "
+//     ?text NAME: TEXT              the item's text
+//     ?call OBJECT FUNCTION: called once the function has returned
 //     HEAD: failed, REASON          nothing was done
 
 #include <QAbstractItemModel>
@@ -135,6 +143,14 @@ private:
         }
         if (word == QLatin1String("?tap")) {
             tapWhenShown(rest);
+            return;
+        }
+        if (word == QLatin1String("?text")) {
+            reportText(rest);
+            return;
+        }
+        if (word == QLatin1String("?call")) {
+            callFunction(rest);
             return;
         }
         QJsonArray arguments;
@@ -252,6 +268,73 @@ private:
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
         say(head + QStringLiteral("tapped"));
+    }
+
+    void reportText(const QString &objectName)
+    {
+        const QString head = QStringLiteral("?text ") + objectName + QStringLiteral(": ");
+        auto *window = qobject_cast<QQuickWindow *>(m_window.data());
+        QQuickItem *item = window ? findItem(window->contentItem(), objectName) : nullptr;
+        if (!item || !item->isVisible()) {
+            say(head + QStringLiteral("failed, ") + (!item ? QStringLiteral("no such item") : QStringLiteral("hidden")));
+            return;
+        }
+        say(head + item->property("text").toString().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+
+    // "OBJECT FUNCTION [ARGUMENTS]": a function of one of the scene's
+    // objects, with up to four arguments.
+    void callFunction(const QString &rest)
+    {
+        const QStringList words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString head = QStringLiteral("?call ") + words.mid(0, 2).join(QLatin1Char(' ')) + QStringLiteral(": ");
+        if (words.size() < 2) {
+            say(head + QStringLiteral("failed, name an object and a function"));
+            return;
+        }
+        QObject *target = m_window->objectName() == words.at(0) ? m_window.data()
+                                                                 : m_window->findChild<QObject *>(words.at(0));
+        if (!target) {
+            say(head + QStringLiteral("failed, no such object"));
+            return;
+        }
+        QVariantList args;
+        const QString json = rest.section(QLatin1Char(' '), 2).trimmed();
+        if (!json.isEmpty()) {
+            const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+            if (!document.isArray()) {
+                say(head + QStringLiteral("failed, the arguments are no JSON array"));
+                return;
+            }
+            args = document.array().toVariantList();
+        }
+        const QByteArray function = words.at(1).toLatin1();
+        QVariant result;
+        bool called = false;
+        const int count = args.size();
+        while (args.size() < 4)
+            args << QVariant();
+        const QVariant &a0 = args.at(0), &a1 = args.at(1), &a2 = args.at(2), &a3 = args.at(3);
+        switch (count) {
+        case 0: called = QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result)); break;
+        case 1:
+            called = QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a0));
+            break;
+        case 2:
+            called = QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a0),
+                                               Q_ARG(QVariant, a1));
+            break;
+        case 3:
+            called = QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a0),
+                                               Q_ARG(QVariant, a1), Q_ARG(QVariant, a2));
+            break;
+        case 4:
+            called = QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a0),
+                                               Q_ARG(QVariant, a1), Q_ARG(QVariant, a2), Q_ARG(QVariant, a3));
+            break;
+        default: break;
+        }
+        say(head + (called ? QStringLiteral("called") : QStringLiteral("failed, no such function")));
     }
 
     static QQuickItem *findItem(QQuickItem *parent, const QString &objectName)
