@@ -13,34 +13,63 @@ Item {
     readonly property var standby: stores.standby
     readonly property var language: stores.language
 
+    readonly property var session: stores.session
+
+    // Opens a screen, through the login when the rights are missing.
+    function openProtected(name) {
+        if (navigator.mayOpen(name))
+            navigator.open(name)
+        else
+            session.requestLogin("Entsperren", name)
+    }
+
+    // The pages and their entries. An entry: key (its button is
+    // "menu_<key>"), text, symbol, optionally the symbol's colour, and what
+    // a touch does.
     readonly property var pages: [
+        { title: qsTr("Anmeldung") + mytrans.emptyString, entries: [
+            { key: "login", text: session.loggedIn ? session.loggedInUser : qsTr("Anmelden") + mytrans.emptyString,
+              symbol: "user", symbolColor: session.loggedIn ? Style.good : Style.text,
+              run: function () { stores.login.loginOrLogout() } },
+            { key: "inputLock", text: session.inputLockIsActive ? qsTr("Tastensperre: an") + mytrans.emptyString
+                                                                : qsTr("Tastensperre: aus") + mytrans.emptyString,
+              symbol: "lock", symbolColor: session.inputLockIsActive ? Style.good : Style.text,
+              run: function () { session.requestLogin("ButtonTastensperre") } } ] },
         { title: qsTr("Einstellungen") + mytrans.emptyString, entries: [
             { key: "units", text: setPoint.fpsIsActive ? qsTr("Einheiten: °F, lbf") + mytrans.emptyString
-                                                    : qsTr("Einheiten: °C, N") + mytrans.emptyString, symbol: "temperature" },
-            { key: "tolerance", text: qsTr("Toleranz: ±%1 °C").arg(setPoint.settedTempToleranz) + mytrans.emptyString, symbol: "temperature" },
+                                                    : qsTr("Einheiten: °C, N") + mytrans.emptyString, symbol: "temperature",
+              run: function () { setPoint.setUnits(!setPoint.fpsIsActive) } },
+            { key: "tolerance", text: qsTr("Toleranz: ±%1 °C").arg(setPoint.settedTempToleranz) + mytrans.emptyString, symbol: "temperature",
+              run: function () { tolerancePopup.visible = true } },
             { key: "standby", text: (standby.active ? qsTr("Stand-by: %1 min").arg(standby.minutes)
-                                                    : qsTr("Stand-by: aus")) + mytrans.emptyString, symbol: "time" },
-            { key: "language", text: qsTr("Sprache") + mytrans.emptyString, symbol: "user" } ] },
+                                                    : qsTr("Stand-by: aus")) + mytrans.emptyString, symbol: "time",
+              run: function () { standbyPopup.visible = true } },
+            { key: "language", text: qsTr("Sprache") + mytrans.emptyString, symbol: "user",
+              run: function () { languagePopup.visible = true } } ] },
         { title: qsTr("Service") + mytrans.emptyString, entries: [
-            { key: "calibration", text: qsTr("Kalibrierung") + mytrans.emptyString, symbol: "temperature" },
-            { key: "serial", text: qsTr("Seriennummer") + mytrans.emptyString, symbol: "docu" },
-            { key: "dateTime", text: qsTr("Datum und Uhrzeit") + mytrans.emptyString, symbol: "time" } ] },
+            { key: "calibration", text: qsTr("Kalibrierung") + mytrans.emptyString, symbol: "temperature",
+              run: function () { navigator.open("calibration") } },
+            { key: "serial", text: qsTr("Seriennummer") + mytrans.emptyString, symbol: "docu",
+              run: function () { navigator.open("serialEntry") } },
+            { key: "dateTime", text: qsTr("Datum und Uhrzeit") + mytrans.emptyString, symbol: "time",
+              run: function () { stores.dateTime.open(false) } } ] },
         { title: qsTr("Prüfungen") + mytrans.emptyString, entries: [
-            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok" } ] }
+            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok",
+              run: function () { stores.sealCheck.open(setPoint.settedTime, false); navigator.open("sealCheck") } },
+            { key: "testIntervals", text: qsTr("Prüfintervalle") + mytrans.emptyString, symbol: "time",
+              run: function () { menu.openProtected("testIntervals") } } ] }
     ]
     readonly property var page: pages[Math.max(0, Math.min(navigator.menuPage, pages.length - 1))]
 
+    // Carries out the entry `key`, on whichever page it is.
     function activate(key) {
-        switch (key) {
-        case "units": setPoint.setUnits(!setPoint.fpsIsActive); break
-        case "tolerance": tolerancePopup.visible = true; break
-        case "standby": standbyPopup.visible = true; break
-        case "language": languagePopup.visible = true; break
-        case "sealCheck": stores.sealCheck.open(setPoint.settedTime, false); navigator.open("sealCheck"); break
-        case "calibration": navigator.open("calibration"); break
-        case "serial": navigator.open("serialEntry"); break
-        case "dateTime": stores.dateTime.open(false); break
-        }
+        for (var p = 0; p < pages.length; ++p)
+            for (var e = 0; e < pages[p].entries.length; ++e)
+                if (pages[p].entries[e].key === key) {
+                    pages[p].entries[e].run()
+                    return true
+                }
+        return false
     }
 
     Column {
@@ -85,15 +114,19 @@ Item {
             columns: 2
             spacing: Style.spacing
             Repeater {
-                model: menu.page.entries
+                // By count, so that a changed text updates its button rather
+                // than making all of them anew.
+                model: menu.page.entries.length
                 TouchButton {
-                    objectName: "menu_" + modelData.key
+                    readonly property var entry: menu.page.entries[index] || { key: "", text: "", symbol: "" }
+                    objectName: "menu_" + entry.key
                     width: (grid.parent.width - grid.spacing) / 2
                     height: 72
-                    text: modelData.text
-                    symbol: modelData.symbol
+                    text: entry.text
+                    symbol: entry.symbol
+                    symbolColor: entry.symbolColor !== undefined ? entry.symbolColor : Style.text
                     pixelSize: Style.large
-                    onClicked: menu.activate(modelData.key)
+                    onClicked: menu.activate(entry.key)
                 }
             }
         }

@@ -1,15 +1,19 @@
 .pragma library
 
 // Every screen of the scene: its name (what the navigator opens), its file
-// beside this one, and who may open it ("anyone", or "admin": a logged-in
-// administrator). A screen is loaded the first time it is opened.
+// beside this one, and who may open it ("anyone"; "admin": an administrator
+// at the terminal; "service": the built-in service user or the master code).
+// A screen is loaded the first time it is opened.
 var rows = [
     { name: "main", file: "MainScreen.qml", access: "anyone" },
     { name: "menu", file: "MenuScreen.qml", access: "anyone" },
     { name: "calibration", file: "CalibrationScreen.qml", access: "anyone" },
     { name: "serialEntry", file: "SerialEntryScreen.qml", access: "anyone" },
     { name: "sealCheck", file: "SealCheckScreen.qml", access: "anyone" },
-    { name: "dateTime", file: "DateTimeScreen.qml", access: "anyone" }
+    { name: "dateTime", file: "DateTimeScreen.qml", access: "anyone" },
+    { name: "login", file: "LoginScreen.qml", access: "anyone" },
+    { name: "deviceLock", file: "DeviceLockScreen.qml", access: "anyone" },
+    { name: "testIntervals", file: "TestIntervalsScreen.qml", access: "admin" }
 ]
 
 function find(name) {
