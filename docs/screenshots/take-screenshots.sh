@@ -3,8 +3,11 @@
 # screenshots in German and English into this folder: the main screen's
 # (idle, heating, cycle running, good, failed, E9) and the date and time
 # set-up's (opened from the menu, a date that does not exist, the zone
-# chooser; touched with xdotool).
-#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|all]
+# chooser; touched with xdotool), and the login's (the due tests, the login
+# empty, with digits, a wrong code, an administrator needed, the device
+# lock, the test intervals, the menu's login page; touched through the scene
+# driver of the tests, by the controls' names).
+#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|login|all]
 #   (default 221 all)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -62,7 +65,7 @@ shoot() {   # language name
     }
     : > "/tmp/sealer-shots-$LANG_NAME.log"
 
-    if [ "$SERIES" != "datetime" ]; then
+    if [ "$SERIES" = "all" ] || [ "$SERIES" = "main" ]; then
     start_terminal
     ctl "temp 60"
     snap heating 2
@@ -87,7 +90,7 @@ shoot() {   # language name
     stop_terminal
     fi
 
-    if [ "$SERIES" != "main" ]; then
+    if [ "$SERIES" = "all" ] || [ "$SERIES" = "datetime" ]; then
     # Date and time, from the menu's service page, at the positions of the
     # 480 x 272 layout. The time service's status as a system would give it.
     mkdir -p "$ROOT/sim/answers"
@@ -96,6 +99,7 @@ shoot() {   # language name
     ctl "temp 130"
     start_terminal
     touch_at 446 232    # menu
+    touch_at 446 66     # next page: settings
     touch_at 446 66     # next page: service
     touch_at 120 210    # date and time
     snap datetime 0.3
@@ -118,13 +122,78 @@ shoot() {   # language name
     fi
     fi
 
+    if [ "$SERIES" = "all" ] || [ "$SERIES" = "login" ]; then
+    # Two users (Anna, and Chef the administrator) and a seal check due
+    # since long ago.
+    printf '<Users>\n <User name="Anna" password="24680" adminRights="0" packingList="-"/>\n <User name="Chef" password="13579" adminRights="1" packingList="-"/>\n</Users>\n' > "$ROOT/home/orvo/UserXML.xml"
+    printf '<SealCheckTestSettings>\n <SealCheckTestSetting valueString="täglich" timeStamp="0"/>\n</SealCheckTestSettings>\n' > "$ROOT/home/orvo/SealCheckTestSettings.xml"
+    ctl "temp 130"
+    rm -f "$ROOT/sim/scene.ctl"; mkfifo "$ROOT/sim/scene.ctl"
+    export QT_PLUGIN_PATH="$REPO/build/tests/e2e/plugins" QT_QPA_GENERIC_PLUGINS="scenedriver:$ROOT/sim/scene.ctl"
+    start_terminal
+    unset QT_PLUGIN_PATH QT_QPA_GENERIC_PLUGINS
+    tap() {   # object name: a touch on that control, once it was made
+        before=$(grep -c "scene-driver: ?tap $1: " "$ROOT/terminal.log" || true)
+        echo "?tap $1" > "$ROOT/sim/scene.ctl"
+        i=0
+        until [ "$(grep -c "scene-driver: ?tap $1: " "$ROOT/terminal.log" || true)" -gt "$before" ]; do
+            i=$((i + 1)); [ $i -lt 100 ] || break
+            sleep 0.05
+        done
+    }
+    code() { for d in $(echo "$1" | sed 's/./& /g'); do tap "loginDigit_$d"; done; }
+    seal() { sleep 1.2; ctl "close 420"; sleep 3.6; ctl "open"; sleep 1; }
+    snap due-tests 1.5
+    tap dueTestsLogin
+    snap login-empty 0.3
+    code 246
+    snap login-digits 0.3
+    tap loginVisible
+    snap login-digits-shown 0.3
+    code 11
+    tap loginAccept
+    snap login-wrong 0.3
+    # Anna logs in for the tests and finds two test pouches bad: locked.
+    code 24680
+    tap loginAccept
+    snap login-user 0.3
+    seal
+    tap sealCheckNotGood
+    tap menuButton
+    tap menuNext; tap menuNext; tap menuNext
+    tap menu_sealCheck
+    seal
+    tap sealCheckNotGood
+    tap machineLockYes
+    snap device-lock 0.3
+    tap deviceLockUnlock
+    code 24680
+    tap loginAccept
+    snap login-admin 0.3
+    code 52086
+    tap loginAccept
+    # The test intervals, through an administrator's code.
+    tap menuButton
+    tap menu_testIntervals
+    code 13579
+    tap loginAccept
+    snap test-intervals 0.3
+    tap interval_peel
+    snap test-intervals-choice 0.3
+    tap intervalChoice_2
+    tap testIntervalsBack
+    tap menuPrevious; tap menuPrevious; tap menuPrevious
+    snap menu-login 0.3
+    stop_terminal
+    fi
+
     kill $SIM 2>/dev/null || true
     wait $SIM 2>/dev/null || true
     rm -rf "$ROOT"
 }
 
-shoot German
-shoot English
+[ -n "${ONLY_LANG:-}" ] && [ "$ONLY_LANG" != German ] || shoot German
+[ -n "${ONLY_LANG:-}" ] && [ "$ONLY_LANG" != English ] || shoot English
 for f in "$OUT"/*.png; do
     convert "$f" -strip -colors 64 "PNG8:$f"
 done

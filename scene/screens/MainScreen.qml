@@ -417,6 +417,7 @@ Item {
                 }
             },
             TouchButton {
+                objectName: "dueTestsDismiss"
                 width: 100; text: qsTr("OK") + mytrans.emptyString; tone: Style.accent
                 onClicked: stores.reminders.dismiss()
             }

@@ -88,6 +88,7 @@ Item {
                 onClicked: navigator.back()
             }
             TouchButton {
+                objectName: "menuPrevious"
                 width: Style.touch + 8; height: Style.touch
                 symbol: "left"
                 enabled: navigator.menuPage > 0
@@ -102,6 +103,7 @@ Item {
                 font.bold: true
             }
             TouchButton {
+                objectName: "menuNext"
                 width: Style.touch + 8; height: Style.touch
                 symbol: "right"
                 enabled: navigator.menuPage < menu.pages.length - 1
@@ -114,12 +116,14 @@ Item {
             columns: 2
             spacing: Style.spacing
             Repeater {
-                // By count, so that a changed text updates its button rather
-                // than making all of them anew.
-                model: menu.page.entries.length
+                // A page holds up to four entries. The buttons stay and take
+                // the entries of the page shown, so a changed text or page
+                // never makes them anew under a finger.
+                model: 4
                 TouchButton {
                     readonly property var entry: menu.page.entries[index] || { key: "", text: "", symbol: "" }
-                    objectName: "menu_" + entry.key
+                    visible: index < menu.page.entries.length
+                    objectName: visible ? "menu_" + entry.key : ""
                     width: (grid.parent.width - grid.spacing) / 2
                     height: 72
                     text: entry.text
