@@ -123,6 +123,7 @@ QtObject {
         d.waiting = false
         clearFields()
         if (!isValid) {
+            console.log("Login: wrong code")
             d.note = "wrong"
             return
         }
@@ -167,6 +168,7 @@ QtObject {
     function run(action, username, isAdmin, packingList) {
         var master = d.isMasterPassword
         if (!mayPass(action, username, isAdmin, master, d.target)) {
+            console.log("Login refused: " + action + " by " + username)
             d.note = "admin"
             return
         }
@@ -239,6 +241,7 @@ QtObject {
             replaceBy("monitoring", isAdmin, service)
             break
         }
+        console.log("Login: " + action + " by " + username + ", now on " + navigator.current)
     }
 
     // The login screen gives way to `name`, opened with the rights of the

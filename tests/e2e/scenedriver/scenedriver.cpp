@@ -49,6 +49,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -114,8 +115,15 @@ private:
         ssize_t n;
         while ((n = ::read(m_fd, buffer, sizeof buffer)) > 0)
             m_partial.append(buffer, int(n));
+        next();
+    }
+
+    // Runs the commands received, in order; a tap waits for the next frame
+    // and the commands after it wait for the tap.
+    void next()
+    {
         int newline;
-        while ((newline = m_partial.indexOf('\n')) >= 0) {
+        while (!m_tapPending && (newline = m_partial.indexOf('\n')) >= 0) {
             const QByteArray line = m_partial.left(newline).trimmed();
             m_partial.remove(0, newline + 1);
             if (!line.isEmpty() && m_window)
@@ -133,7 +141,7 @@ private:
             return;
         }
         if (word == QLatin1String("?tap")) {
-            tap(rest);
+            tapAfterNextFrame(rest);
             return;
         }
         QJsonArray arguments;
@@ -202,6 +210,34 @@ private:
         say(head + rows.join(QStringLiteral(" | ")));
     }
 
+    // Items are laid out by their positioners just before a frame is drawn:
+    // a screen opened by the command before must have been drawn once, as a
+    // finger would only see it then (a frame is asked for; without one in a
+    // tenth of a second the tap goes ahead).
+    void tapAfterNextFrame(const QString &objectName)
+    {
+        auto *window = qobject_cast<QQuickWindow *>(m_window.data());
+        if (!window) {
+            tap(objectName);
+            return;
+        }
+        m_tapPending = true;
+        auto done = std::make_shared<bool>(false);
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        auto go = [this, objectName, done, connection]() {
+            if (*done)
+                return;
+            *done = true;
+            QObject::disconnect(*connection);
+            tap(objectName);
+            m_tapPending = false;
+            next();
+        };
+        *connection = QObject::connect(window, &QQuickWindow::frameSwapped, this, go, Qt::QueuedConnection);
+        QTimer::singleShot(100, this, go);
+        window->update();
+    }
+
     // A press and a release at the centre of the visible, enabled item of
     // that object name, sent to the window like a finger's, so whatever
     // filters the window's touches (the standby screen) sees this one too.
@@ -238,6 +274,7 @@ private:
     }
 
     int m_fd = -1;
+    bool m_tapPending = false;
     QByteArray m_partial;
     QPointer<QWindow> m_window;
 };
