@@ -414,6 +414,10 @@ TestCase {
         compare(login.note, "admin")
         st.commands.scanned("G%nsld")
         compare(nav.current, "login")
+        // The way home from over the lock leads to the lock.
+        nav.home()
+        compare(nav.current, "deviceLock")
+        session.requestLogin("DeviceLock")
         login.leave()
         compare(nav.current, "deviceLock")
         // A plain login does not open it either.
