@@ -325,6 +325,38 @@ Window {
         }
     }
 
+    // A login or logout names the user for 3 s, over whichever screen shows.
+    PopUp {
+        id: userPopup
+        objectName: "userPopup"
+        closeOnTouch: true
+        property string name: ""
+        property bool loggedIn: true
+        title: (loggedIn ? qsTr("Angemeldet") : qsTr("Abgemeldet")) + mytrans.emptyString
+        symbol: "user"
+        accent: loggedIn ? Style.good : Style.textDim
+        panelHeight: 110
+        FitText {
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            text: userPopup.name
+            font.pixelSize: Style.title
+            font.bold: true
+        }
+        function show(who, inNow) {
+            name = who
+            loggedIn = inNow
+            visible = true
+            userPopupTimer.restart()
+        }
+        Timer { id: userPopupTimer; interval: 3000; onTriggered: userPopup.visible = false }
+        Connections {
+            target: stores.session
+            function onLoggedInAs(name) { userPopup.show(name, true) }
+            function onLoggedOutAs(name) { userPopup.show(name, false) }
+        }
+    }
+
     // Every touch keeps the screen awake, and still reaches its control.
     MouseArea {
         anchors.fill: parent

@@ -5,9 +5,12 @@
 # set-up's (opened from the menu, a date that does not exist, the zone
 # chooser; touched with xdotool), the pack and counter screens' (piece
 # counter and serial number entry, pack data with its batch list, expiry,
-# operating data), and the configuration and service screens (reached
-# through the scene driver of the end-to-end tests).
-#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|service|all]
+# operating data), the configuration and service screens, and the login's
+# (the due tests, the login empty, with digits, a wrong code, an
+# administrator needed, the device lock, the test intervals, the menu's
+# login page); the last two series are touched through the scene driver of
+# the tests, by the controls' names.
+#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|service|login|all]
 #   (default 221 all)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -112,6 +115,7 @@ shoot() {   # language name
     ctl "temp 130"
     start_terminal
     touch_at 446 232    # menu
+    touch_at 446 66     # next page: settings
     touch_at 446 66     # next page: service
     touch_at 120 210    # date and time
     snap datetime 0.3
@@ -154,6 +158,8 @@ shoot() {   # language name
     touch_at 374 236    # accept: 0/150 pcs.
     sleep 0.4
     touch_at 446 232    # menu
+    sleep 0.4
+    touch_at 446 66     # past the login page
     sleep 0.4
     touch_at 446 66     # service page
     sleep 0.4
@@ -205,7 +211,7 @@ shoot() {   # language name
     ctl "temp 130"
     start_terminal
     sleep 1
-    drive '?call session login ["Chefin", true]'
+    drive '?call session logIn ["UserAdmin", true, true]'
     drive '?call service openConfigMenu [false]'
     snap config-menu 0.5
     drive '?tap configNextPage'
@@ -265,6 +271,68 @@ shoot() {   # language name
     drive '?call navigator setMenuPage [5]'
     drive '?call service askFactoryDefault'
     snap factory-default-question 0.5
+    if [ "$SERIES" = "all" ] || [ "$SERIES" = "login" ]; then
+    # Two users (Anna, and Chef the administrator) and a seal check due
+    # since long ago.
+    printf '<Users>\n <User name="Anna" password="24680" adminRights="0" packingList="-"/>\n <User name="Chef" password="13579" adminRights="1" packingList="-"/>\n</Users>\n' > "$ROOT/home/orvo/UserXML.xml"
+    printf '<SealCheckTestSettings>\n <SealCheckTestSetting valueString="täglich" timeStamp="0"/>\n</SealCheckTestSettings>\n' > "$ROOT/home/orvo/SealCheckTestSettings.xml"
+    ctl "temp 130"
+    rm -f "$ROOT/sim/scene.ctl"; mkfifo "$ROOT/sim/scene.ctl"
+    export QT_PLUGIN_PATH="$REPO/build/tests/e2e/plugins" QT_QPA_GENERIC_PLUGINS="scenedriver:$ROOT/sim/scene.ctl"
+    start_terminal
+    unset QT_PLUGIN_PATH QT_QPA_GENERIC_PLUGINS
+    tap() {   # object name: a touch on that control, once it was made
+        before=$(grep -c "scene-driver: ?tap $1: " "$ROOT/terminal.log" || true)
+        echo "?tap $1" > "$ROOT/sim/scene.ctl"
+        i=0
+        until [ "$(grep -c "scene-driver: ?tap $1: " "$ROOT/terminal.log" || true)" -gt "$before" ]; do
+            i=$((i + 1)); [ $i -lt 100 ] || break
+            sleep 0.05
+        done
+    }
+    code() { for d in $(echo "$1" | sed 's/./& /g'); do tap "loginDigit_$d"; done; }
+    seal() { sleep 1.2; ctl "close 420"; sleep 3.6; ctl "open"; sleep 1; }
+    snap due-tests 1.5
+    tap dueTestsLogin
+    snap login-empty 0.3
+    code 246
+    snap login-digits 0.3
+    tap loginVisible
+    snap login-digits-shown 0.3
+    code 11
+    tap loginAccept
+    snap login-wrong 0.3
+    # Anna logs in for the tests and finds two test pouches bad: locked.
+    code 24680
+    tap loginAccept
+    snap login-user 0.3
+    seal
+    tap sealCheckNotGood
+    tap menuButton
+    tap menuNextPage; tap menuNextPage; tap menuNextPage
+    tap menu_sealCheck
+    seal
+    tap sealCheckNotGood
+    tap machineLockYes
+    snap device-lock 0.3
+    tap deviceLockUnlock
+    code 24680
+    tap loginAccept
+    snap login-admin 0.3
+    code 52086
+    tap loginAccept
+    # The test intervals, through an administrator's code.
+    tap menuButton
+    tap menu_testIntervals
+    code 13579
+    tap loginAccept
+    snap test-intervals 0.3
+    tap interval_peel
+    snap test-intervals-choice 0.3
+    tap intervalChoice_2
+    tap testIntervalsBack
+    tap menuPrevious; tap menuPrevious; tap menuPrevious
+    snap menu-login 0.3
     stop_terminal
     fi
 
@@ -273,8 +341,8 @@ shoot() {   # language name
     rm -rf "$ROOT"
 }
 
-shoot German
-shoot English
+[ -n "${ONLY_LANG:-}" ] && [ "$ONLY_LANG" != German ] || shoot German
+[ -n "${ONLY_LANG:-}" ] && [ "$ONLY_LANG" != English ] || shoot English
 for f in "$OUT"/*.png; do
     convert "$f" -strip -colors 64 "PNG8:$f"
 done

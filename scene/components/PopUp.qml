@@ -14,6 +14,9 @@ Item {
     property color titleColor: Style.text
     property int panelWidth: 400
     property int panelHeight: 200
+    // A note that needs no answer: a touch anywhere closes it and still
+    // reaches the control below.
+    property bool closeOnTouch: false
     default property alias content: body.data
     property alias buttons: buttonRow.data
 
@@ -24,7 +27,11 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Style.dim
-        MouseArea { anchors.fill: parent }   // nothing below is reachable
+        // Nothing below is reachable.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: if (popup.closeOnTouch) { popup.visible = false; mouse.accepted = false }
+        }
     }
     Rectangle {
         id: panel

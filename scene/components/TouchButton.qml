@@ -10,6 +10,7 @@ Rectangle {
     property string symbol: ""
     property color tone: Style.surfaceRaised
     property color textColor: Style.text
+    property color symbolColor: textColor
     property int pixelSize: Style.normal
     property bool bold: false
     // Held down, the button repeats: once on the press, then every 120 ms
@@ -33,7 +34,7 @@ Rectangle {
         StatusSymbol {
             visible: button.symbol !== ""
             kind: button.symbol
-            tone: button.textColor
+            tone: button.symbolColor
             width: Style.symbol; height: Style.symbol
             anchors.verticalCenter: parent.verticalCenter
         }

@@ -134,6 +134,7 @@ Item {
                 // The picker offers 130 to 200 only, so it opens inside that
                 // range whatever the set point is now.
                 onClicked: if (!stores.session.inputLockIsActive) tempPicker.openWith(setPoint.clampedChoice(setPoint.settedTemp))
+                LockMark { locked: stores.session.inputLockIsActive }
             }
             TouchButton {
                 objectName: "timeButton"
@@ -144,6 +145,7 @@ Item {
                 bold: true
                 onClicked: if (!stores.session.inputLockIsActive)
                                timePicker.openWith(Math.max(1, Math.min(10, Math.round(setPoint.settedTime / 10))))
+                LockMark { locked: stores.session.inputLockIsActive }
             }
             TouchButton {
                 objectName: "counterButton"
@@ -191,16 +193,11 @@ Item {
                 scannerField.forceActiveFocus()
         }
     }
-    // A login names the user for 3 s, a scanned code shows for 2 s.
-    Connections {
-        target: screen.stores.session
-        function onLoggedInAs(name) { userPopup.visible = true; userPopupTimer.restart() }
-    }
+    // A scanned code shows for 2 s.
     Connections {
         target: screen.stores.selections
         function onScanned(text) { scanPopup.text = text; scanPopup.visible = true; scanPopupTimer.restart() }
     }
-    Timer { id: userPopupTimer; interval: 3000; onTriggered: userPopup.visible = false }
     Timer { id: scanPopupTimer; interval: 2000; onTriggered: scanPopup.visible = false }
 
     // --- pickers --------------------------------------------------------
@@ -358,22 +355,6 @@ Item {
     }
 
     PopUp {
-        id: userPopup
-        objectName: "userPopup"
-        title: qsTr("Angemeldet") + mytrans.emptyString
-        symbol: "user"
-        accent: Style.good
-        panelHeight: 110
-        FitText {
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            text: stores.session.loggedInUser
-            font.pixelSize: Style.title
-            font.bold: true
-        }
-    }
-
-    PopUp {
         id: scanPopup
         objectName: "scanPopup"
         property string text: ""
@@ -391,6 +372,7 @@ Item {
     PopUp {
         id: duePopup
         objectName: "dueTestsPopup"
+        panelWidth: 440
         visible: stores.reminders.reminderPending
         title: qsTr("Prüfungen fällig") + mytrans.emptyString
         symbol: "error"
@@ -418,8 +400,15 @@ Item {
         }
         buttons: [
             TouchButton {
+                // The tests after a login: the tester's name goes on them.
+                objectName: "dueTestsLogin"
+                width: 120; text: qsTr("Anmelden") + mytrans.emptyString
+                symbol: "user"
+                onClicked: stores.session.requestLogin("LoginForTests")
+            },
+            TouchButton {
                 objectName: "dueTestsStart"
-                width: 150; text: qsTr("Jetzt prüfen") + mytrans.emptyString
+                width: 130; text: qsTr("Jetzt prüfen") + mytrans.emptyString
                 onClicked: {
                     stores.reminders.dismiss()
                     stores.sealCheck.open(setPoint.settedTime, true)
@@ -427,7 +416,8 @@ Item {
                 }
             },
             TouchButton {
-                width: 120; text: qsTr("OK") + mytrans.emptyString; tone: Style.accent
+                objectName: "dueTestsDismiss"
+                width: 100; text: qsTr("OK") + mytrans.emptyString; tone: Style.accent
                 onClicked: stores.reminders.dismiss()
             }
         ]

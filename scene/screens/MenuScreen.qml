@@ -13,68 +13,92 @@ Item {
     readonly property var standby: stores.standby
     readonly property var language: stores.language
 
+    readonly property var session: stores.session
+
+    // Opens a screen, through the login when the rights are missing.
+    function openProtected(name) {
+        if (navigator.mayOpen(name))
+            navigator.open(name)
+        else
+            session.requestLogin("Entsperren", name)
+    }
+
+    // The pages and their entries. An entry: key (its button is
+    // "menu_<key>"), text, symbol, optionally the symbol's colour, and what
+    // a touch does.
     readonly property var pages: [
+        { title: qsTr("Anmeldung") + mytrans.emptyString, entries: [
+            { key: "login", text: session.loggedIn ? session.loggedInUser : qsTr("Anmelden") + mytrans.emptyString,
+              symbol: "user", symbolColor: session.loggedIn ? Style.good : Style.text,
+              run: function () { stores.login.loginOrLogout() } },
+            { key: "inputLock", text: session.inputLockIsActive ? qsTr("Tastensperre: an") + mytrans.emptyString
+                                                                : qsTr("Tastensperre: aus") + mytrans.emptyString,
+              symbol: "lock", symbolColor: session.inputLockIsActive ? Style.good : Style.text,
+              run: function () { session.requestLogin("ButtonTastensperre") } } ] },
         { title: qsTr("Einstellungen") + mytrans.emptyString, entries: [
             { key: "units", text: setPoint.fpsIsActive ? qsTr("Einheiten: °F, lbf") + mytrans.emptyString
-                                                    : qsTr("Einheiten: °C, N") + mytrans.emptyString, symbol: "temperature" },
-            { key: "tolerance", text: qsTr("Toleranz: ±%1 °C").arg(setPoint.settedTempToleranz) + mytrans.emptyString, symbol: "temperature" },
+                                                    : qsTr("Einheiten: °C, N") + mytrans.emptyString, symbol: "temperature",
+              run: function () { setPoint.setUnits(!setPoint.fpsIsActive) } },
+            { key: "tolerance", text: qsTr("Toleranz: ±%1 °C").arg(setPoint.settedTempToleranz) + mytrans.emptyString, symbol: "temperature",
+              run: function () { tolerancePopup.visible = true } },
             { key: "standby", text: (standby.active ? qsTr("Stand-by: %1 min").arg(standby.minutes)
-                                                    : qsTr("Stand-by: aus")) + mytrans.emptyString, symbol: "time" },
-            { key: "language", text: qsTr("Sprache") + mytrans.emptyString, symbol: "user" } ] },
+                                                    : qsTr("Stand-by: aus")) + mytrans.emptyString, symbol: "time",
+              run: function () { standbyPopup.visible = true } },
+            { key: "language", text: qsTr("Sprache") + mytrans.emptyString, symbol: "user",
+              run: function () { languagePopup.visible = true } } ] },
         { title: qsTr("Service") + mytrans.emptyString, entries: [
-            { key: "calibration", text: qsTr("Kalibrierung") + mytrans.emptyString, symbol: "temperature" },
-            { key: "serial", text: qsTr("Seriennummer") + mytrans.emptyString, symbol: "docu" },
-            { key: "dateTime", text: qsTr("Datum und Uhrzeit") + mytrans.emptyString, symbol: "time" } ] },
+            { key: "calibration", text: qsTr("Kalibrierung") + mytrans.emptyString, symbol: "temperature",
+              run: function () { navigator.open("calibration") } },
+            { key: "serial", text: qsTr("Seriennummer") + mytrans.emptyString, symbol: "docu",
+              run: function () { navigator.open("serialEntry") } },
+            { key: "dateTime", text: qsTr("Datum und Uhrzeit") + mytrans.emptyString, symbol: "time",
+              run: function () { stores.dateTime.open(false) } } ] },
         { title: qsTr("Prüfungen") + mytrans.emptyString, entries: [
-            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok" } ] },
+            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok",
+              run: function () { stores.sealCheck.open(setPoint.settedTime, false); navigator.open("sealCheck") } },
+            { key: "testIntervals", text: qsTr("Prüfintervalle") + mytrans.emptyString, symbol: "time",
+              run: function () { menu.openProtected("testIntervals") } },
+            { key: "monitoring", text: qsTr("Überwachung") + mytrans.emptyString, symbol: "temperature",
+              run: function () { navigator.open("monitoring") } } ] },
         { title: qsTr("Packung und Zähler") + mytrans.emptyString, entries: [
-            { key: "packData", text: qsTr("Daten für die Packung") + mytrans.emptyString, symbol: "docu" },
-            { key: "expiry", text: qsTr("Haltbarkeit") + mytrans.emptyString, symbol: "time" },
-            { key: "pieceCounter", text: qsTr("Stückzähler") + mytrans.emptyString, symbol: "ok" },
-            { key: "operatingData", text: qsTr("Betriebsdaten") + mytrans.emptyString, symbol: "docu" } ] },
-        { title: qsTr("Konfiguration") + mytrans.emptyString, entries: [
-            { key: "configMenu", text: qsTr("Konfiguration") + mytrans.emptyString, symbol: "menu" },
-            { key: "monitoring", text: qsTr("Überwachung") + mytrans.emptyString, symbol: "temperature" },
-            { key: "network", text: qsTr("Netzwerk") + mytrans.emptyString, symbol: "docu" },
-            { key: "update", text: qsTr("Software-Update") + mytrans.emptyString, symbol: "usb" } ] },
+            { key: "packData", text: qsTr("Daten für die Packung") + mytrans.emptyString, symbol: "docu",
+              run: function () { navigator.open("packData") } },
+            { key: "expiry", text: qsTr("Haltbarkeit") + mytrans.emptyString, symbol: "time",
+              run: function () { navigator.open("expiry") } },
+            { key: "pieceCounter", text: qsTr("Stückzähler") + mytrans.emptyString, symbol: "ok",
+              run: function () { navigator.open("pieceCounter") } },
+            { key: "operatingData", text: qsTr("Betriebsdaten") + mytrans.emptyString, symbol: "docu",
+              run: function () { navigator.open("operatingData") } } ] },
         // Index 5: the login for the factory-default reset returns here.
         { title: qsTr("System") + mytrans.emptyString, entries: [
-            { key: "factoryDefault", text: qsTr("Werkseinstellungen") + mytrans.emptyString, symbol: "error" } ] }
+            { key: "configMenu", text: qsTr("Konfiguration") + mytrans.emptyString, symbol: "menu",
+              run: function () { menu.protectedAction("OtherMenu", function () { stores.service.openConfigMenu(false) }) } },
+            { key: "network", text: qsTr("Netzwerk") + mytrans.emptyString, symbol: "docu",
+              run: function () { menu.protectedAction("SetIp", function () { navigator.open("network") }) } },
+            { key: "update", text: qsTr("Software-Update") + mytrans.emptyString, symbol: "usb",
+              run: function () { menu.protectedAction("Update", function () { navigator.open("update") }) } },
+            { key: "factoryDefault", text: qsTr("Werkseinstellungen") + mytrans.emptyString, symbol: "error",
+              run: function () { menu.protectedAction("Default", function () { stores.service.askFactoryDefault() }) } } ] }
     ]
     readonly property var page: pages[Math.max(0, Math.min(navigator.menuPage, pages.length - 1))]
 
+    // Carries out the entry `key`, on whichever page it is.
     function activate(key) {
-        switch (key) {
-        case "units": setPoint.setUnits(!setPoint.fpsIsActive); break
-        case "tolerance": tolerancePopup.visible = true; break
-        case "standby": standbyPopup.visible = true; break
-        case "language": languagePopup.visible = true; break
-        case "sealCheck": stores.sealCheck.open(setPoint.settedTime, false); navigator.open("sealCheck"); break
-        case "calibration": navigator.open("calibration"); break
-        case "serial": navigator.open("serialEntry"); break
-        case "dateTime": stores.dateTime.open(false); break
-        case "packData":
-        case "expiry":
-        case "pieceCounter":
-        case "operatingData": navigator.open(key); break
-        case "configMenu": protectedAction("OtherMenu", function () { stores.service.openConfigMenu(false) }); break
-        case "monitoring": navigator.open("monitoring"); break
-        case "network": protectedAction("SetIp", function () { navigator.open("network") }); break
-        case "update": protectedAction("Update", function () { navigator.open("update") }); break
-        case "factoryDefault": protectedAction("Default", function () { stores.service.askFactoryDefault() }); break
-        }
+        for (var p = 0; p < pages.length; ++p)
+            for (var e = 0; e < pages[p].entries.length; ++e)
+                if (pages[p].entries[e].key === key) {
+                    pages[p].entries[e].run()
+                    return true
+                }
+        return false
     }
 
     // An administrator goes straight on; anyone else logs in first for it.
     function protectedAction(action, go) {
-        if (stores.session.currentUserIsAdmin) {
+        if (stores.session.currentUserIsAdmin)
             go()
-        } else if (typeof stores.session.requestLogin === "function") {
-            stores.session.requestLogin(action)
-            navigator.open("login")
-        } else {
-            console.log("Administrator needed: " + action)
-        }
+        else
+            session.requestLogin(action)
     }
 
     Column {
@@ -93,6 +117,7 @@ Item {
                 onClicked: navigator.back()
             }
             TouchButton {
+                objectName: "menuPrevious"
                 width: Style.touch + 8; height: Style.touch
                 symbol: "left"
                 enabled: navigator.menuPage > 0
@@ -120,15 +145,21 @@ Item {
             columns: 2
             spacing: Style.spacing
             Repeater {
-                model: menu.page.entries
+                // A page holds up to four entries. The buttons stay and take
+                // the entries of the page shown, so a changed text or page
+                // never makes them anew under a finger.
+                model: 4
                 TouchButton {
-                    objectName: "menu_" + modelData.key
+                    readonly property var entry: menu.page.entries[index] || { key: "", text: "", symbol: "" }
+                    visible: index < menu.page.entries.length
+                    objectName: visible ? "menu_" + entry.key : ""
                     width: (grid.parent.width - grid.spacing) / 2
                     height: 72
-                    text: modelData.text
-                    symbol: modelData.symbol
+                    text: entry.text
+                    symbol: entry.symbol
+                    symbolColor: entry.symbolColor !== undefined ? entry.symbolColor : Style.text
                     pixelSize: Style.large
-                    onClicked: menu.activate(modelData.key)
+                    onClicked: menu.activate(entry.key)
                 }
             }
         }

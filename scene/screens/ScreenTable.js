@@ -1,8 +1,9 @@
 .pragma library
 
 // Every screen of the scene: its name (what the navigator opens), its file
-// beside this one, and who may open it ("anyone", or "admin": a logged-in
-// administrator). A screen is loaded the first time it is opened.
+// beside this one, and who may open it ("anyone"; "admin": an administrator
+// at the terminal; "service": the built-in service user or the master code).
+// A screen is loaded the first time it is opened.
 var rows = [
     { name: "main", file: "MainScreen.qml", access: "anyone" },
     { name: "menu", file: "MenuScreen.qml", access: "anyone" },
@@ -14,14 +15,17 @@ var rows = [
     { name: "operatingData", file: "OperatingDataScreen.qml", access: "anyone" },
     { name: "expiry", file: "ExpiryScreen.qml", access: "anyone" },
     { name: "packData", file: "PackDataScreen.qml", access: "anyone" },
-    { name: "configMenu", file: "ConfigMenuScreen.qml", access: "admin" },
+    { name: "configMenu", file: "ConfigMenuScreen.qml", access: "service" },
     { name: "controllerService", file: "ControllerServiceScreen.qml", access: "admin" },
     { name: "network", file: "NetworkScreen.qml", access: "admin" },
     { name: "timeService", file: "TimeServiceScreen.qml", access: "admin" },
     { name: "usbService", file: "UsbServiceScreen.qml", access: "admin" },
     { name: "update", file: "UpdateScreen.qml", access: "admin" },
     { name: "branding", file: "BrandingScreen.qml", access: "admin" },
-    { name: "monitoring", file: "MonitoringScreen.qml", access: "anyone" }
+    { name: "monitoring", file: "MonitoringScreen.qml", access: "anyone" },
+    { name: "login", file: "LoginScreen.qml", access: "anyone" },
+    { name: "deviceLock", file: "DeviceLockScreen.qml", access: "anyone" },
+    { name: "testIntervals", file: "TestIntervalsScreen.qml", access: "admin" }
 ]
 
 function find(name) {

@@ -107,6 +107,12 @@ Item {
         ignoreUnknownSignals: true
         function onAdminIsThere() { link.stores.session.adminFound(true) }
         function onNoAdmin() { link.stores.session.adminFound(false) }
+        // The same check answers other screens (is a new code taken?): the
+        // login takes only the answers given while it shows.
+        function onPasswordIsValid(isValid, username, isAdmin, packingList) {
+            if (link.screen === "login")
+                link.stores.login.passwordAnswered(isValid, username, isAdmin, packingList)
+        }
     }
 
     Connections {

@@ -70,7 +70,7 @@ QtObject {
             return "a test seal is open"
         if (navigator && navigator.current === "calibration")
             return "calibration is open"
-        if (navigator && navigator.forced)
+        if (navigator && navigator.forcedPending)
             return "an entry is required"
         return ""
     }

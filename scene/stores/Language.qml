@@ -49,6 +49,17 @@ QtObject {
             apply(value)
     }
 
+    // The first language kept with the device settings (German before they
+    // are known).
+    function firstLanguage() {
+        var value = device && device.deviceSettingsKnown ? languageOf(device.deviceStrings[device.firstLanguageIndex]) : -1
+        return value >= 0 ? value : MyLang.GER
+    }
+
+    function applyFirst() {
+        apply(firstLanguage())
+    }
+
     function chooseLanguage(value) {
         apply(value)
         device.saveString(device.firstLanguageIndex, nameOf(value))

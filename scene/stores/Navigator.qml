@@ -16,6 +16,8 @@ QtObject {
     readonly property alias menuPage: d.menuPage
     // The current screen is a required entry.
     readonly property bool forced: d.forcedScreens.indexOf(d.current) >= 0
+    // A required entry is still open, here or under the current screen.
+    readonly property bool forcedPending: d.forcedScreens.length > 0
 
     property QtObject _d: QtObject {
         id: d
@@ -25,17 +27,34 @@ QtObject {
         property var forcedScreens: []
     }
 
+    // "anyone"; "admin": an administrator at the terminal; "service": the
+    // built-in service user or the master code.
     function mayOpen(name) {
         var row = ScreenTable.find(name)
         if (row === null)
             return false
-        return row.access === "anyone" || (row.access === "admin" && session !== null && session.currentUserIsAdmin)
+        return row.access === "anyone"
+            || (row.access === "admin" && session !== null && session.adminAccess)
+            || (row.access === "service" && session !== null && session.serviceAccess)
     }
 
     function open(name) {
         if (name === d.current)
             return true
         if (!mayOpen(name)) {
+            console.log("Screen refused: " + name)
+            return false
+        }
+        d.trail = d.trail.concat([d.current])
+        d.current = name
+        return true
+    }
+
+    // Opens a screen whose rights the caller (the login) has checked itself.
+    function openGranted(name) {
+        if (name === d.current)
+            return true
+        if (ScreenTable.find(name) === null) {
             console.log("Screen refused: " + name)
             return false
         }
@@ -68,11 +87,12 @@ QtObject {
         d.trail = t
     }
 
-    // Straight to the main screen, forgetting the way.
+    // Straight to the main screen, forgetting the way; a required entry
+    // still open is shown instead.
     function home() {
         release(d.current)
         d.trail = []
-        d.current = "main"
+        d.current = d.forcedScreens.length > 0 ? d.forcedScreens[d.forcedScreens.length - 1] : "main"
     }
 
     function cameFrom() {

@@ -43,6 +43,8 @@ QtObject {
 
     // The screen is to return to where it was opened from.
     signal leaveRequested()
+    // The machine was locked: only the device-lock login opens it again.
+    signal deviceLockRequested()
 
     property QtObject _d: QtObject {
         id: d
@@ -185,6 +187,8 @@ QtObject {
             d.counterForMachineLock = 0
         }
         leaveRequested()
+        if (lock)
+            deviceLockRequested()
     }
 
     // A login for the due tests starts the count of bad pouches anew.

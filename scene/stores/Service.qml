@@ -83,10 +83,16 @@ QtObject {
 
     // Opens the configuration menu, whole or restricted.
     function openConfigMenu(restricted) {
-        d.restrictedConfig = restricted === true
+        restrictConfig(restricted)
         if (navigator)
             return navigator.open("configMenu")
         return false
+    }
+
+    // The configuration menu without (true) or with its first-start,
+    // maintenance-rate and printer-adjustment entries.
+    function restrictConfig(restricted) {
+        d.restrictedConfig = restricted === true
     }
 
     // The next start runs the first-start sequence (and its reset of the

@@ -9,6 +9,7 @@ QtObject {
     property var out: null
     property var outputs: null          // whether a stick is plugged
     property var service: null          // opens the configuration menu
+    property var session: null          // the rights a stick brings
 
     // "", "searching", "service", "partner", "none"
     readonly property alias access: d.access
@@ -42,8 +43,12 @@ QtObject {
 
     // The manufacturer's service marker opens the whole configuration menu,
     // a partner's the restricted one.
+    // A service stick opens the whole configuration menu, a partner's the
+    // restricted one; either brings the rights to open it.
     function accessFound(kind) {
         d.access = kind
+        if (session)
+            session.grant(true, true)
         if (service)
             service.openConfigMenu(kind !== "service")
     }

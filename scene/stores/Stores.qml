@@ -18,12 +18,25 @@ QtObject {
         now: stores.now
         elapsed: stores.elapsed || function () { return MonotonicClock.elapsed() }
     }
-    readonly property Session session: Session { objectName: "session" }
-    readonly property Navigator navigator: Navigator { objectName: "navigator"; session: stores.session }
+    readonly property Session session: Session {
+        objectName: "session"
+        onLoginRequested: stores.login.begin(action, target)
+    }
+    readonly property Navigator navigator: Navigator {
+        objectName: "navigator"
+        session: stores.session
+        // Rights given for one protected function end at the main screen.
+        onCurrentChanged: if (current === "main") stores.session.dropGrants()
+    }
     readonly property DeviceSettings device: DeviceSettings { objectName: "device"; out: stores.out }
     readonly property Selections selections: Selections { objectName: "selections"; out: stores.out; clock: stores.clock }
     readonly property Counters counters: Counters { objectName: "counters"; out: stores.out; records: stores.outputs }
-    readonly property TestReminders reminders: TestReminders { objectName: "reminders"; out: stores.out; clock: stores.clock }
+    readonly property TestReminders reminders: TestReminders {
+        objectName: "reminders"
+        out: stores.out
+        clock: stores.clock
+        outputs: stores.outputs
+    }
     readonly property SetPoint setPoint: SetPoint {
         objectName: "setPoint"
         out: stores.out
@@ -58,6 +71,7 @@ QtObject {
         reminders: stores.reminders
         session: stores.session
         onLeaveRequested: stores.navigator.back()
+        onDeviceLockRequested: stores.login.lockDevice()
     }
     readonly property Commands commands: Commands {
         objectName: "commands"
@@ -75,6 +89,19 @@ QtObject {
             stores.sealCheck.open(settedTime, false)
             stores.navigator.open("sealCheck")
         }
+    }
+    readonly property Login login: Login {
+        objectName: "login"
+        out: stores.out
+        session: stores.session
+        navigator: stores.navigator
+        outputs: stores.outputs
+        language: stores.language
+        device: stores.device
+        reminders: stores.reminders
+        sealCheck: stores.sealCheck
+        setPoint: stores.setPoint
+        service: stores.service
     }
     readonly property Calibration calibration: Calibration { objectName: "calibration"; out: stores.out; setPoint: stores.setPoint }
     readonly property Standby standby: Standby { objectName: "standby"; out: stores.out }
@@ -96,6 +123,7 @@ QtObject {
         out: stores.out
         outputs: stores.outputs
         service: stores.service
+        session: stores.session
     }
     readonly property Update update: Update { objectName: "update"; out: stores.out }
     readonly property Branding branding: Branding { objectName: "branding"; out: stores.out }

@@ -7,6 +7,11 @@ QtObject {
 
     property var out: null
     property var clock: null
+    // Where the change of an interval is written down.
+    property var outputs: null
+
+    // The intervals a test may have, as they are stored.
+    readonly property var intervals: ["Aus", "täglich", "wöchentlich", "monatlich", "jährlich"]
 
     readonly property alias sealCheckInterval: d.sealCheckInterval
     readonly property alias sealCheckLastTime: d.sealCheckLastTime
@@ -83,5 +88,31 @@ QtObject {
             d.sealCheckLastTime = midnight
             out.send("saveSealCheckTestSettingsSignal", [d.sealCheckInterval, midnight])
         }
+    }
+
+    function interval(kind) {
+        return kind === "ink" ? d.inkTestInterval : kind === "peel" ? d.peelTestInterval : d.sealCheckInterval
+    }
+
+    // A new interval for one test, saved with the test's last execution as
+    // it is, so a change never makes a test look done.
+    function setInterval(kind, value) {
+        if (intervals.indexOf(value) < 0)
+            return false
+        if (kind === "ink") {
+            d.inkTestInterval = value
+            out.send("saveInkTestSettingsSignal", [value, d.inkTestLastTime])
+        } else if (kind === "peel") {
+            d.peelTestInterval = value
+            out.send("savePeelTestSettingsSignal", [value, d.peelTestLastTime])
+        } else if (kind === "seal") {
+            d.sealCheckInterval = value
+            out.send("saveSealCheckTestSettingsSignal", [value, d.sealCheckLastTime])
+        } else {
+            return false
+        }
+        if (outputs)
+            outputs.addTrace("OK", "Intervaltest entered", 0, 0, 0)
+        return true
     }
 }

@@ -393,6 +393,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceLockScreen</name>
+    <message>
+        <source>Gerät gesperrt</source>
+        <translation>Device locked</translation>
+    </message>
+    <message>
+        <source>Die Testsiegelungen waren nicht in Ordnung.</source>
+        <translation>The test seals were not in order.</translation>
+    </message>
+    <message>
+        <source>Nur der Service kann das Gerät entsperren.</source>
+        <translation>Only the service can unlock the device.</translation>
+    </message>
+    <message>
+        <source>Entsperren</source>
+        <translation>Unlock</translation>
+    </message>
+</context>
+<context>
     <name>ExpiryScreen</name>
     <message>
         <source>%1 Tage</source>
@@ -421,6 +440,77 @@
     <message>
         <source>Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>LoginScreen</name>
+    <message>
+        <source>Anmelden für die Prüfungen</source>
+        <translation>Log in for the tests</translation>
+    </message>
+    <message>
+        <source>Tastensperre</source>
+        <translation>Input lock</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Benutzerliste</source>
+        <translation>User list</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Factory defaults</translation>
+    </message>
+    <message>
+        <source>Entsperren</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Gerät entsperren</source>
+        <translation>Unlock the device</translation>
+    </message>
+    <message>
+        <source>Monitor umschalten</source>
+        <translation>Switch monitor</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Falscher Code</source>
+        <translation>Wrong code</translation>
+    </message>
+    <message>
+        <source>Nur für Administratoren</source>
+        <translation>Administrators only</translation>
+    </message>
+    <message>
+        <source>Code zeigen</source>
+        <translation>Show code</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -518,10 +608,6 @@
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>Angemeldet</source>
-        <translation>Logged in</translation>
-    </message>
-    <message>
         <source>Gescannt</source>
         <translation>Scanned</translation>
     </message>
@@ -596,6 +682,10 @@
     <message>
         <source>Jetzt prüfen</source>
         <translation>Test now</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Log in</translation>
     </message>
 </context>
 <context>
@@ -727,6 +817,26 @@
     <message>
         <source>Ja</source>
         <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Anmeldung</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Tastensperre: an</source>
+        <translation>Input lock: on</translation>
+    </message>
+    <message>
+        <source>Tastensperre: aus</source>
+        <translation>Input lock: off</translation>
+    </message>
+    <message>
+        <source>Prüfintervalle</source>
+        <translation>Test intervals</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1164,14 @@
         <source>Nicht angemeldet</source>
         <translation>Not logged in</translation>
     </message>
+    <message>
+        <source>Angemeldet</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>Abgemeldet</source>
+        <translation>Logged out</translation>
+    </message>
 </context>
 <context>
     <name>SealCheckScreen</name>
@@ -1171,6 +1289,57 @@
     <message>
         <source>Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>TestIntervalsScreen</name>
+    <message>
+        <source>täglich</source>
+        <translation>daily</translation>
+    </message>
+    <message>
+        <source>wöchentlich</source>
+        <translation>weekly</translation>
+    </message>
+    <message>
+        <source>monatlich</source>
+        <translation>monthly</translation>
+    </message>
+    <message>
+        <source>jährlich</source>
+        <translation>yearly</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Zuletzt: %1</source>
+        <translation>Last: %1</translation>
+    </message>
+    <message>
+        <source>Noch nie geprüft</source>
+        <translation>Never tested</translation>
+    </message>
+    <message>
+        <source>Siegelprüfung</source>
+        <translation>Seal check</translation>
+    </message>
+    <message>
+        <source>Peeltest</source>
+        <translation>Peel test</translation>
+    </message>
+    <message>
+        <source>Tintentest</source>
+        <translation>Ink test</translation>
+    </message>
+    <message>
+        <source>Prüfintervalle</source>
+        <translation>Test intervals</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

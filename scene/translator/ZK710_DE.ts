@@ -393,6 +393,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceLockScreen</name>
+    <message>
+        <source>Gerät gesperrt</source>
+        <translation>Gerät gesperrt</translation>
+    </message>
+    <message>
+        <source>Die Testsiegelungen waren nicht in Ordnung.</source>
+        <translation>Die Testsiegelungen waren nicht in Ordnung.</translation>
+    </message>
+    <message>
+        <source>Nur der Service kann das Gerät entsperren.</source>
+        <translation>Nur der Service kann das Gerät entsperren.</translation>
+    </message>
+    <message>
+        <source>Entsperren</source>
+        <translation>Entsperren</translation>
+    </message>
+</context>
+<context>
     <name>ExpiryScreen</name>
     <message>
         <source>%1 Tage</source>
@@ -421,6 +440,77 @@
     <message>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>LoginScreen</name>
+    <message>
+        <source>Anmelden für die Prüfungen</source>
+        <translation>Anmelden für die Prüfungen</translation>
+    </message>
+    <message>
+        <source>Tastensperre</source>
+        <translation>Tastensperre</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Benutzerliste</source>
+        <translation>Benutzerliste</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Entsperren</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Gerät entsperren</source>
+        <translation>Gerät entsperren</translation>
+    </message>
+    <message>
+        <source>Monitor umschalten</source>
+        <translation>Monitor umschalten</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Falscher Code</source>
+        <translation>Falscher Code</translation>
+    </message>
+    <message>
+        <source>Nur für Administratoren</source>
+        <translation>Nur für Administratoren</translation>
+    </message>
+    <message>
+        <source>Code zeigen</source>
+        <translation>Code zeigen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -518,10 +608,6 @@
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <source>Angemeldet</source>
-        <translation>Angemeldet</translation>
-    </message>
-    <message>
         <source>Gescannt</source>
         <translation>Gescannt</translation>
     </message>
@@ -596,6 +682,10 @@
     <message>
         <source>Jetzt prüfen</source>
         <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
@@ -727,6 +817,26 @@
     <message>
         <source>Ja</source>
         <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Anmeldung</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Tastensperre: an</source>
+        <translation>Tastensperre: an</translation>
+    </message>
+    <message>
+        <source>Tastensperre: aus</source>
+        <translation>Tastensperre: aus</translation>
+    </message>
+    <message>
+        <source>Prüfintervalle</source>
+        <translation>Prüfintervalle</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1164,14 @@
         <source>Nicht angemeldet</source>
         <translation>Nicht angemeldet</translation>
     </message>
+    <message>
+        <source>Angemeldet</source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <source>Abgemeldet</source>
+        <translation>Abgemeldet</translation>
+    </message>
 </context>
 <context>
     <name>SealCheckScreen</name>
@@ -1171,6 +1289,57 @@
     <message>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TestIntervalsScreen</name>
+    <message>
+        <source>täglich</source>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>wöchentlich</source>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>monatlich</source>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>jährlich</source>
+        <translation>jährlich</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Zuletzt: %1</source>
+        <translation>Zuletzt: %1</translation>
+    </message>
+    <message>
+        <source>Noch nie geprüft</source>
+        <translation>Noch nie geprüft</translation>
+    </message>
+    <message>
+        <source>Siegelprüfung</source>
+        <translation>Siegelprüfung</translation>
+    </message>
+    <message>
+        <source>Peeltest</source>
+        <translation>Peeltest</translation>
+    </message>
+    <message>
+        <source>Tintentest</source>
+        <translation>Tintentest</translation>
+    </message>
+    <message>
+        <source>Prüfintervalle</source>
+        <translation>Prüfintervalle</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceLockScreen</name>
+    <message>
+        <source>Gerät gesperrt</source>
+        <translation>Appareil verrouillé</translation>
+    </message>
+    <message>
+        <source>Die Testsiegelungen waren nicht in Ordnung.</source>
+        <translation>Les scellages de test n'étaient pas conformes.</translation>
+    </message>
+    <message>
+        <source>Nur der Service kann das Gerät entsperren.</source>
+        <translation>Seul le service peut déverrouiller l'appareil.</translation>
+    </message>
+    <message>
+        <source>Entsperren</source>
+        <translation>Déverrouiller</translation>
+    </message>
+</context>
+<context>
     <name>ExpiryScreen</name>
     <message>
         <source>%1 Tage</source>
@@ -421,6 +440,77 @@
     <message>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>LoginScreen</name>
+    <message>
+        <source>Anmelden für die Prüfungen</source>
+        <translation>Connexion pour les tests</translation>
+    </message>
+    <message>
+        <source>Tastensperre</source>
+        <translation>Verrouillage des touches</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Mise à jour logicielle</translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Benutzerliste</source>
+        <translation>Liste des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Réglages d'usine</translation>
+    </message>
+    <message>
+        <source>Entsperren</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message>
+        <source>Konfiguration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Gerät entsperren</source>
+        <translation>Déverrouiller l'appareil</translation>
+    </message>
+    <message>
+        <source>Monitor umschalten</source>
+        <translation>Changer de moniteur</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Falscher Code</source>
+        <translation>Code erroné</translation>
+    </message>
+    <message>
+        <source>Nur für Administratoren</source>
+        <translation>Administrateurs seulement</translation>
+    </message>
+    <message>
+        <source>Code zeigen</source>
+        <translation>Afficher le code</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -518,10 +608,6 @@
         <translation>Confirmer</translation>
     </message>
     <message>
-        <source>Angemeldet</source>
-        <translation>Connecté</translation>
-    </message>
-    <message>
         <source>Gescannt</source>
         <translation>Scanné</translation>
     </message>
@@ -596,6 +682,10 @@
     <message>
         <source>Jetzt prüfen</source>
         <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Connexion</translation>
     </message>
 </context>
 <context>
@@ -727,6 +817,26 @@
     <message>
         <source>Ja</source>
         <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Anmeldung</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Tastensperre: an</source>
+        <translation>Verrouillage : activé</translation>
+    </message>
+    <message>
+        <source>Tastensperre: aus</source>
+        <translation>Verrouillage : désactivé</translation>
+    </message>
+    <message>
+        <source>Prüfintervalle</source>
+        <translation>Intervalles de test</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1164,14 @@
         <source>Nicht angemeldet</source>
         <translation>Non connecté</translation>
     </message>
+    <message>
+        <source>Angemeldet</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Abgemeldet</source>
+        <translation>Déconnecté</translation>
+    </message>
 </context>
 <context>
     <name>SealCheckScreen</name>
@@ -1171,6 +1289,57 @@
     <message>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>TestIntervalsScreen</name>
+    <message>
+        <source>täglich</source>
+        <translation>quotidien</translation>
+    </message>
+    <message>
+        <source>wöchentlich</source>
+        <translation>hebdomadaire</translation>
+    </message>
+    <message>
+        <source>monatlich</source>
+        <translation>mensuel</translation>
+    </message>
+    <message>
+        <source>jährlich</source>
+        <translation>annuel</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Zuletzt: %1</source>
+        <translation>Dernier : %1</translation>
+    </message>
+    <message>
+        <source>Noch nie geprüft</source>
+        <translation>Jamais testé</translation>
+    </message>
+    <message>
+        <source>Siegelprüfung</source>
+        <translation>Test de scellage</translation>
+    </message>
+    <message>
+        <source>Peeltest</source>
+        <translation>Test de pelage</translation>
+    </message>
+    <message>
+        <source>Tintentest</source>
+        <translation>Test d'encre</translation>
+    </message>
+    <message>
+        <source>Prüfintervalle</source>
+        <translation>Intervalles de test</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

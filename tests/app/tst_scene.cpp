@@ -462,6 +462,9 @@ private slots:
     void controllerServiceShowsTheControllersAnswers();
     void exportWithoutStickIsShown();
     void networkAnswersFillTheNetworkScreen();
+    void loginByTouchWithTheUserList();
+    void inputLockMarksFollowTheLock();
+    void testIntervalChosenByTouch();
 };
 
 void TestScene::rootDeclaresExactlyTheContract_data()
@@ -968,10 +971,12 @@ void TestScene::noTextIsCut()
         return b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
     }());
     QCOMPARE(cutTexts().join(" | "), QString());
-    // The periodic tests: their menu page, the screen and each of its pop-ups.
+    // Every page of the menu; the periodic tests' screen and each of its pop-ups.
     QObject *nav = store(window, "navigator");
-    call(nav, "setMenuPage", {2});
-    QCOMPARE(cutTexts().join(" | "), QString());
+    for (int page = 0; page < 4; ++page) {
+        call(nav, "setMenuPage", {page});
+        QCOMPARE(cutTexts().join(" | "), QString());
+    }
     call(nav, "setMenuPage", {0});
     screen("sealCheck");
     QObject *sealCheck = store(window, "sealCheck");
@@ -1101,7 +1106,7 @@ void TestScene::noTextIsCut()
     QCOMPARE(cutTexts().join(" | "), QString());
 
     // The service screens, each tab and question, in their longest states.
-    call(store(window, "session"), "login", {QString("Chefin"), true});
+    call(store(window, "session"), "logIn", {QString("UserAdmin"), true, true});
     auto open = [&](const char *name) -> QQuickItem * {
         call(nav, "open", {QString(name)});
         QQuickItem *item = findItem(window->contentItem(), QString(name) + "Screen");
@@ -1210,6 +1215,61 @@ void TestScene::noTextIsCut()
         call(nav, "setMenuPage", {page});
         QCOMPARE(cutTexts().join(" | "), QString());
     }
+    call(nav, "home");
+
+    // The login for each of its actions, with digits, a wrong code and the
+    // note that an administrator is needed; the user named as logged in.
+    QObject *session = store(window, "session");
+    QObject *login = store(window, "login");
+    QQuickItem *loginScreen = nullptr;
+    for (const char *action : {"Login", "LoginForTests", "ButtonTastensperre", "Update", "SetIp", "UserList",
+                               "Default", "Entsperren", "OtherMenu", "MonitoringToService", "DeviceLock",
+                               "ChangeToHDMI"}) {
+        call(session, "requestLogin", {action, ""});
+        loginScreen = findItem(window->contentItem(), "loginScreen");
+        QVERIFY(loginScreen && loginScreen->isVisible());
+        QCOMPARE(cutTexts().join(" | ") + action, QString() + action);
+        call(login, "leave");
+    }
+    call(session, "requestLogin", {"Update", ""});
+    for (int digit : {1, 2, 3})
+        call(login, "typeDigit", {digit});
+    call(login, "setCodeVisible", {true});
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(login, "typeDigit", {4});
+    call(login, "typeDigit", {5});
+    call(login, "accept");
+    scene.backend.userModel.checkPassword("12345");
+    QCOMPARE(login->property("note").toString(), QString("wrong"));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    scene.backend.userModel.addUserFromQML("Anna-Sophie", "24680", "0", "-");
+    for (int digit : {2, 4, 6, 8, 0})
+        call(login, "typeDigit", {digit});
+    call(login, "accept");
+    scene.backend.userModel.checkPassword("24680");
+    QCOMPARE(login->property("note").toString(), QString("admin"));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(session, "requestLogin", {"Login", ""});
+    for (int digit : {2, 4, 6, 8, 0})
+        call(login, "typeDigit", {digit});
+    call(login, "accept");
+    scene.backend.userModel.checkPassword("24680");
+    QVERIFY(findItem(window->contentItem(), "userPopup")->isVisible());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    findItem(window->contentItem(), "userPopup")->setVisible(false);
+    // The device lock, the test intervals and their chooser.
+    call(login, "lockDevice");
+    QVERIFY(findItem(window->contentItem(), "deviceLockScreen")->isVisible());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    call(nav, "release", {"deviceLock"});
+    call(nav, "openGranted", {"testIntervals"});
+    QQuickItem *intervals = findItem(window->contentItem(), "testIntervalsScreen");
+    QVERIFY(intervals && intervals->isVisible());
+    emit scene.backend.saveLoadHandling.sendLoadedPeelTestInfos(QString("wöchentlich"), 1765000000);
+    emit scene.backend.saveLoadHandling.sendLoadedInkTestInfos(QString("monatlich"), 0);
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QVERIFY(QMetaObject::invokeMethod(findItem(intervals, "intervalChooser"), "openFor", Q_ARG(QVariant, 1)));
+    QCOMPARE(cutTexts().join(" | "), QString());
 }
 
 void TestScene::hostPrinterSwitchSurvivesARestart_data()
@@ -1561,7 +1621,7 @@ static QQuickItem *openAsAdmin(QQuickWindow *window, const char *screen)
     QObject *stores = window->findChild<QObject *>("stores");
     for (const char *timer : {"startupTimer", "housekeepingTimer"})
         stores->property(timer).value<QObject *>()->setProperty("running", false);
-    call(store(window, "session"), "login", {QString("Chefin"), true});
+    call(store(window, "session"), "logIn", {QString("UserAdmin"), true, true});
     call(store(window, "navigator"), "open", {QString(screen)});
     QQuickItem *item = findItem(window->contentItem(), QString(screen) + "Screen");
     // Laid out (rows place their children when the next frame is made)
@@ -1775,6 +1835,194 @@ void TestScene::networkAnswersFillTheNetworkScreen()
     QVERIFY(findItem(screen, "ip0")->isEnabled()); // static
     QCOMPARE(findItem(screen, "networkInUse")->property("text").toString(), QString("In Betrieb: 10.1.2.3"));
     QCOMPARE(findItem(screen, "sharePathField")->property("text").toString(), QString("//srv/docs"));
+}
+
+namespace {
+// The shown item of that name (a list's rows made anew linger hidden until
+// they are deleted).
+QQuickItem *findShown(QQuickItem *from, const QString &name)
+{
+    if (!from->isVisible())
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = findShown(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Taps the digits of `code` on the login screen.
+void typeCode(QQuickWindow *window, const QString &code)
+{
+    for (const QChar c : code)
+        tap(window, findShown(window->contentItem(), QStringLiteral("loginDigit_") + c));
+}
+
+// The pop-up that names a user who logged in or out: it shows, and the
+// next touch closes it and still reaches its control.
+bool userPopupShows(QQuickWindow *window, const QString &name)
+{
+    QQuickItem *popup = findItem(window->contentItem(), "userPopup");
+    return popup->isVisible() && popup->property("name").toString() == name;
+}
+} // namespace
+
+void TestScene::loginByTouchWithTheUserList()
+{
+    // Touches on the real login screen; the code is checked by the real user
+    // list, which also knows the built-in administrators.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    scene.backend.userModel.addUserFromQML("Anna", "24680", "0", "-");
+    scene.backend.userModel.addUserFromQML("Chef", "13579", "1", "-");
+    scene.backend.userModel.checkIfAdminIsThere();
+    QObject *session = store(window, "session");
+    QObject *nav = store(window, "navigator");
+    QVERIFY(session->property("inputLockIsActive").toBool());
+    QSignalSpy traces(window, SIGNAL(addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)));
+    QSignalSpy checked(window, SIGNAL(checkPasswordSignal(QString)));
+    QQuickItem *content = window->contentItem();
+
+    tap(window, findItem(content, "menuButton"));
+    QQuickItem *entry = findShown(content, "menu_login");
+    QVERIFY(entry && entry->isVisible());
+    QCOMPARE(entry->property("text").toString(), QString("Anmelden"));
+    tap(window, entry);
+    QQuickItem *screen = findItem(content, "loginScreen");
+    QVERIFY(screen && screen->isVisible());
+    QQuickItem *title = findItem(screen, "loginTitle");
+    QQuickItem *accept = findItem(screen, "loginAccept");
+
+    // Stars until the box is ticked; accept only with all five digits.
+    typeCode(window, "2468");
+    QStringList shown;
+    for (int i = 0; i < 5; ++i)
+        shown << findItem(screen, QString("loginField_%1").arg(i))->property("shown").toString();
+    QCOMPARE(shown, (QStringList{"*", "*", "*", "*", ""}));
+    QVERIFY(!accept->property("enabled").toBool());
+    tap(window, findItem(screen, "loginVisible"));
+    QCOMPARE(findItem(screen, "loginField_3")->property("shown").toString(), QString("8"));
+    typeCode(window, "0");
+    tap(window, accept);
+    QCOMPARE(checked.count(), 1);
+    QCOMPARE(checked.at(0).at(0).toString(), QString("24680"));
+    QCOMPARE(session->property("loggedInUser").toString(), QString("Anna"));
+    QCOMPARE(nav->property("current").toString(), QString("menu"));
+    QCOMPARE(traces.count(), 1);
+    QCOMPARE(traces.at(0).at(2).toString(), QString("Anna"));
+    QCOMPARE(traces.at(0).at(3).toString(), QString("User Logged in"));
+    QVERIFY(userPopupShows(window, "Anna"));
+    QCOMPARE(entry->property("text").toString(), QString("Anna"));
+    QCOMPARE(entry->property("symbolColor").value<QColor>().name(), QString("#27a348"));
+    // An ordinary user with an administrator in the list: still locked.
+    QVERIFY(session->property("inputLockIsActive").toBool());
+
+    // The entry again: Anna leaves (the touch also closes the pop-up).
+    tap(window, entry);
+    QVERIFY(userPopupShows(window, "Anna"));
+    QCOMPARE(findItem(content, "userPopup")->property("title").toString(), QString("Abgemeldet"));
+    QCOMPARE(session->property("loggedInUser").toString(), QString("N.N"));
+    QCOMPARE(traces.count(), 2);
+    QCOMPARE(traces.at(1).at(2).toString(), QString("Anna"));
+    QCOMPARE(traces.at(1).at(3).toString(), QString("User Logged out"));
+    entry = findShown(content, "menu_login");
+    QCOMPARE(entry->property("text").toString(), QString("Anmelden"));
+
+    // A code nobody has.
+    tap(window, entry);
+    QVERIFY(!findItem(content, "userPopup")->isVisible());
+    typeCode(window, "11111");
+    tap(window, accept);
+    QVERIFY(screen->isVisible());
+    QCOMPARE(title->property("text").toString(), QString("Falscher Code"));
+    QCOMPARE(findItem(screen, "loginField_0")->property("shown").toString(), QString());
+    tap(window, findItem(screen, "loginBack"));
+    QCOMPARE(nav->property("current").toString(), QString("menu"));
+
+    // The lock needs an administrator: Anna's code is not enough, the
+    // built-in service user's is.
+    tap(window, findShown(content, "menu_inputLock"));
+    QVERIFY(screen->isVisible());
+    typeCode(window, "24680");
+    tap(window, accept);
+    QVERIFY(screen->isVisible());
+    QCOMPARE(title->property("text").toString(), QString("Nur für Administratoren"));
+    QCOMPARE(session->property("loggedInUser").toString(), QString("N.N"));
+    typeCode(window, "52086");
+    tap(window, accept);
+    QCOMPARE(nav->property("current").toString(), QString("menu"));
+    QVERIFY(!session->property("inputLockIsActive").toBool());
+    QCOMPARE(traces.count(), 2);
+    // The delete key clears what was typed.
+    tap(window, findShown(content, "menu_login"));
+    typeCode(window, "135");
+    tap(window, findItem(screen, "loginDelete"));
+    QCOMPARE(findItem(screen, "loginField_0")->property("shown").toString(), QString());
+    // The master code logs in as the user list names it.
+    typeCode(window, "61374");
+    tap(window, accept);
+    QCOMPARE(session->property("loggedInUser").toString(), QString("ADMIN"));
+    QVERIFY(session->property("serviceAccess").toBool());
+}
+
+void TestScene::inputLockMarksFollowTheLock()
+{
+    // With an administrator in the user list the main screen's set-value
+    // buttons carry the lock, and the menu's lock entry shows it in green.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    QQuickItem *content = window->contentItem();
+    auto marked = [&](const char *button) {
+        QQuickItem *mark = findItem(findItem(content, button), "lockMark");
+        return mark && mark->isVisible();
+    };
+    emit scene.backend.userModel.noAdmin();
+    QVERIFY(!marked("temperatureButton"));
+    QVERIFY(!marked("timeButton"));
+    emit scene.backend.userModel.adminIsThere();
+    QVERIFY(marked("temperatureButton"));
+    QVERIFY(marked("timeButton"));
+    tap(window, findItem(content, "menuButton"));
+    QCOMPARE(findShown(content, "menu_inputLock")->property("symbolColor").value<QColor>().name(), QString("#27a348"));
+    emit scene.backend.userModel.noAdmin();
+    QCOMPARE(findShown(content, "menu_inputLock")->property("symbolColor").value<QColor>().name(), QString("#ffffff"));
+}
+
+void TestScene::testIntervalChosenByTouch()
+{
+    // Through the login (an administrator's code) to the test intervals;
+    // the peel test made weekly keeps its last execution.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    QQuickItem *content = window->contentItem();
+    scene.backend.userModel.addUserFromQML("Chef", "13579", "1", "-");
+    emit scene.backend.saveLoadHandling.sendLoadedPeelTestInfos(QString("täglich"), 1765000000);
+    QSignalSpy traces(window, SIGNAL(addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)));
+    tap(window, findItem(content, "menuButton"));
+    QVERIFY(QMetaObject::invokeMethod(findItem(content, "menuScreen"), "activate",
+                                      Q_ARG(QVariant, QVariant(QString("testIntervals")))));
+    QVERIFY(findItem(content, "loginScreen")->isVisible());
+    typeCode(window, "13579");
+    tap(window, findItem(content, "loginAccept"));
+    QQuickItem *screen = findItem(content, "testIntervalsScreen");
+    QVERIFY(screen && screen->isVisible());
+    QCOMPARE(findItem(screen, "interval_peel")->property("text").toString(), QString("täglich"));
+    tap(window, findItem(screen, "interval_peel"));
+    QVERIFY(findItem(screen, "intervalChooser")->isVisible());
+    tap(window, findItem(screen, "intervalChoice_2"));
+    QCOMPARE(findItem(screen, "interval_peel")->property("text").toString(), QString("wöchentlich"));
+    const QByteArray saved = scene.box.readFile("/home/orvo/PeelTestSettings.xml");
+    QVERIFY2(saved.contains("valueString=\"wöchentlich\"") && saved.contains("timeStamp=\"1765000000\""),
+             saved.constData());
+    QCOMPARE(traces.count(), 1);
+    QCOMPARE(traces.at(0).at(3).toString(), QString("Intervaltest entered"));
+    tap(window, findItem(screen, "testIntervalsBack"));
+    QCOMPARE(store(window, "navigator")->property("current").toString(), QString("menu"));
 }
 
 SEALER_GUI_TEST_MAIN(TestScene)

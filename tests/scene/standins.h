@@ -33,6 +33,7 @@ class UserModelStandIn : public QObject
 {
     Q_OBJECT
 signals:
+    void passwordIsValid(bool isValid, QString username, bool isAdmin, QString packingList);
     void adminIsThere();
     void noAdmin();
 };

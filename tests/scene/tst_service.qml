@@ -38,28 +38,31 @@ TestCase {
     }
 
     function test_access_data() {
-        // screen; may open it: nobody logged in, an ordinary user, an administrator
+        // screen; may open it: nobody logged in, an ordinary user, an administrator, the
+        // service user
         return [
-            { tag: "configMenu", screen: "configMenu", nobody: false, user: false, admin: true },
-            { tag: "controllerService", screen: "controllerService", nobody: false, user: false, admin: true },
-            { tag: "network", screen: "network", nobody: false, user: false, admin: true },
-            { tag: "timeService", screen: "timeService", nobody: false, user: false, admin: true },
-            { tag: "usbService", screen: "usbService", nobody: false, user: false, admin: true },
-            { tag: "update", screen: "update", nobody: false, user: false, admin: true },
-            { tag: "branding", screen: "branding", nobody: false, user: false, admin: true },
-            { tag: "monitoring", screen: "monitoring", nobody: true, user: true, admin: true },
-            { tag: "menu", screen: "menu", nobody: true, user: true, admin: true },
-            { tag: "unknown", screen: "nowhere", nobody: false, user: false, admin: false }
+            { tag: "configMenu", screen: "configMenu", nobody: false, user: false, admin: false, service: true },
+            { tag: "controllerService", screen: "controllerService", nobody: false, user: false, admin: true, service: true },
+            { tag: "network", screen: "network", nobody: false, user: false, admin: true, service: true },
+            { tag: "timeService", screen: "timeService", nobody: false, user: false, admin: true, service: true },
+            { tag: "usbService", screen: "usbService", nobody: false, user: false, admin: true, service: true },
+            { tag: "update", screen: "update", nobody: false, user: false, admin: true, service: true },
+            { tag: "branding", screen: "branding", nobody: false, user: false, admin: true, service: true },
+            { tag: "monitoring", screen: "monitoring", nobody: true, user: true, admin: true, service: true },
+            { tag: "menu", screen: "menu", nobody: true, user: true, admin: true, service: true },
+            { tag: "unknown", screen: "nowhere", nobody: false, user: false, admin: false, service: false }
         ]
     }
 
     function test_access(data) {
         var nav = s.stores.navigator
         compare(nav.mayOpen(data.screen), data.nobody, "nobody")
-        s.stores.session.login("Meier", false)
+        s.stores.session.logIn("Meier", false, false)
         compare(nav.mayOpen(data.screen), data.user, "user")
-        s.stores.session.login("Chefin", true)
+        s.stores.session.logIn("Chefin", true, false)
         compare(nav.mayOpen(data.screen), data.admin, "administrator")
+        s.stores.session.logIn("UserAdmin", true, true)
+        compare(nav.mayOpen(data.screen), data.service, "service")
     }
 
     function test_configMenuEntries_data() {
@@ -75,7 +78,7 @@ TestCase {
     }
 
     function test_configMenuEntries(data) {
-        s.stores.session.login("Chefin", true)
+        s.stores.session.logIn("UserAdmin", true, true)
         verify(s.stores.service.openConfigMenu(data.restricted))
         compare(s.stores.navigator.current, "configMenu")
         compare(s.stores.service.visibleConfigEntries.map(function (e) { return e.key }), data.keys)
@@ -286,7 +289,7 @@ TestCase {
     }
 
     function test_stickAccess(data) {
-        s.stores.session.login("Chefin", true)
+        s.stores.session.logIn("Chefin", true, false)
         s.stores.stick.searchAccess()
         if (data.answer !== "")
             s.stores.stick.accessFound(data.answer)

@@ -123,8 +123,15 @@ private:
         ssize_t n;
         while ((n = ::read(m_fd, buffer, sizeof buffer)) > 0)
             m_partial.append(buffer, int(n));
+        next();
+    }
+
+    // Runs the commands received, in order; a tap waits for the next frame
+    // and the commands after it wait for the tap.
+    void next()
+    {
         int newline;
-        while ((newline = m_partial.indexOf('\n')) >= 0) {
+        while (!m_tapPending && (newline = m_partial.indexOf('\n')) >= 0) {
             const QByteArray line = m_partial.left(newline).trimmed();
             m_partial.remove(0, newline + 1);
             if (!line.isEmpty() && m_window)
@@ -142,7 +149,7 @@ private:
             return;
         }
         if (word == QLatin1String("?tap")) {
-            tapWhenShown(rest);
+            tapAfterNextFrame(rest);
             return;
         }
         if (word == QLatin1String("?text")) {
@@ -219,30 +226,31 @@ private:
         say(head + rows.join(QStringLiteral(" | ")));
     }
 
-    // A finger taps what it sees: items made or changed since the last frame
-    // are placed only when the next one is laid out (positioners arrange
-    // their children then), so the tap waits for that frame. A window that
-    // draws no frame (not exposed) is tapped after a short wait instead.
-    void tapWhenShown(const QString &objectName)
+    // Items are laid out by their positioners just before a frame is drawn:
+    // a screen opened by the command before must have been drawn once, as a
+    // finger would only see it then (a frame is asked for; without one in a
+    // tenth of a second the tap goes ahead).
+    void tapAfterNextFrame(const QString &objectName)
     {
         auto *window = qobject_cast<QQuickWindow *>(m_window.data());
-        if (!window || !window->isExposed()) {
+        if (!window) {
             tap(objectName);
             return;
         }
+        m_tapPending = true;
         auto done = std::make_shared<bool>(false);
-        auto once = [this, objectName, done] {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        auto go = [this, objectName, done, connection]() {
             if (*done)
                 return;
             *done = true;
-            tap(objectName);
-        };
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(window, &QQuickWindow::frameSwapped, this, [once, connection] {
             QObject::disconnect(*connection);
-            QTimer::singleShot(0, once);
-        });
-        QTimer::singleShot(1000, this, once);
+            tap(objectName);
+            m_tapPending = false;
+            next();
+        };
+        *connection = QObject::connect(window, &QQuickWindow::frameSwapped, this, go, Qt::QueuedConnection);
+        QTimer::singleShot(100, this, go);
         window->update();
     }
 
@@ -349,6 +357,7 @@ private:
     }
 
     int m_fd = -1;
+    bool m_tapPending = false;
     QByteArray m_partial;
     QPointer<QWindow> m_window;
 };
