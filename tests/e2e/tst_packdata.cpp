@@ -58,7 +58,7 @@ void TestPackData::chosenBatchIsPrintedAndTheTargetIsReached()
     QVERIFY2(terminal.waitForLog("External printer:  \"" + sim.path("/dev/usb/LP1") + "\""), qPrintable(terminal.log()));
 
     // The menu's last page, the pack data, the batch list's second entry.
-    for (const char *name : {"menuButton", "menuNextPage", "menuNextPage", "menuNextPage", "menu_packData",
+    for (const char *name : {"menuButton", "menuNextPage", "menuNextPage", "menuNextPage", "menuNextPage", "menu_packData",
                              "pack_charge", "choiceRow_1", "packDataBack", "menuBack"})
         QVERIFY2(terminal.tap(name), qPrintable(QString(name) + "\n" + terminal.log().split("\n").filter("scene-driver").join("\n")));
 
