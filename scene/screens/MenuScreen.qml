@@ -26,7 +26,16 @@ Item {
             { key: "serial", text: qsTr("Seriennummer") + mytrans.emptyString, symbol: "docu" },
             { key: "dateTime", text: qsTr("Datum und Uhrzeit") + mytrans.emptyString, symbol: "time" } ] },
         { title: qsTr("Prüfungen") + mytrans.emptyString, entries: [
-            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok" } ] }
+            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok" } ] },
+        { title: qsTr("Listen") + mytrans.emptyString, entries: [
+            { key: "list_charge", text: qsTr("Chargen") + mytrans.emptyString, symbol: "docu" },
+            { key: "list_text", text: qsTr("Texte") + mytrans.emptyString, symbol: "docu" },
+            { key: "list_steri", text: qsTr("Sterilisatoren") + mytrans.emptyString, symbol: "docu" },
+            { key: "list_ce", text: qsTr("CE-Daten") + mytrans.emptyString, symbol: "docu" } ] },
+        { title: qsTr("Daten") + mytrans.emptyString, entries: [
+            { key: "list_ref", text: qsTr("Referenzen") + mytrans.emptyString, symbol: "docu" },
+            { key: "userList", text: qsTr("Benutzer") + mytrans.emptyString, symbol: "user" },
+            { key: "traceLog", text: qsTr("Protokoll") + mytrans.emptyString, symbol: "docu" } ] }
     ]
     readonly property var page: pages[Math.max(0, Math.min(navigator.menuPage, pages.length - 1))]
 
@@ -40,6 +49,11 @@ Item {
         case "calibration": navigator.open("calibration"); break
         case "serial": navigator.open("serialEntry"); break
         case "dateTime": stores.dateTime.open(false); break
+        case "userList": navigator.open("userList"); break
+        case "traceLog": navigator.open("traceLog"); break
+        default:
+            if (key.indexOf("list_") === 0)
+                stores.masterData.openList(key.substring(5))
         }
     }
 
@@ -73,6 +87,7 @@ Item {
                 font.bold: true
             }
             TouchButton {
+                objectName: "menuNext"
                 width: Style.touch + 8; height: Style.touch
                 symbol: "right"
                 enabled: navigator.menuPage < menu.pages.length - 1

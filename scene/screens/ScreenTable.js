@@ -9,7 +9,10 @@ var rows = [
     { name: "calibration", file: "CalibrationScreen.qml", access: "anyone" },
     { name: "serialEntry", file: "SerialEntryScreen.qml", access: "anyone" },
     { name: "sealCheck", file: "SealCheckScreen.qml", access: "anyone" },
-    { name: "dateTime", file: "DateTimeScreen.qml", access: "anyone" }
+    { name: "dateTime", file: "DateTimeScreen.qml", access: "anyone" },
+    { name: "userList", file: "UserListScreen.qml", access: "admin" },
+    { name: "listEditor", file: "ListEditorScreen.qml", access: "anyone" },
+    { name: "traceLog", file: "TraceLogScreen.qml", access: "anyone" }
 ]
 
 function find(name) {

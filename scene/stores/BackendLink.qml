@@ -105,6 +105,12 @@ Item {
         ignoreUnknownSignals: true
         function onAdminIsThere() { link.stores.session.adminFound(true) }
         function onNoAdmin() { link.stores.session.adminFound(false) }
+        // The user editor asked whether a code is taken; the login screen
+        // asks the same question and takes its own answers.
+        function onPasswordIsValid(isValid, username, isAdmin, packingList) {
+            if (link.screen === "userList" && link.stores.masterData.waitingForCode)
+                link.stores.masterData.codeAnswered(isValid)
+        }
     }
 
     Connections {
@@ -132,6 +138,13 @@ Item {
         function onSendImportFinished() { console.log("USB import: finished") }
         function onSendImportFailed() { console.log("USB import: failed") }
         function onSendNoImportFilesFound() { console.log("USB import: no backup on the stick") }
+    }
+
+    Connections {
+        target: typeof myDocuviaHandling !== "undefined" ? myDocuviaHandling : null
+        ignoreUnknownSignals: true
+        function onSendTracelogToUSBFinished() { link.stores.masterData.traceExportEnded(true) }
+        function onSendTracelogToUSBFailed() { link.stores.masterData.traceExportEnded(false) }
     }
 
     Connections {

@@ -35,4 +35,13 @@ class UserModelStandIn : public QObject
 signals:
     void adminIsThere();
     void noAdmin();
+    void passwordIsValid(bool isValid, QString username, bool isAdmin, QString packingList);
+};
+
+class DocuviaStandIn : public QObject
+{
+    Q_OBJECT
+signals:
+    void sendTracelogToUSBFinished();
+    void sendTracelogToUSBFailed();
 };

@@ -114,6 +114,15 @@ public:
         return askScene(command, command) == "tapped";
     }
 
+    // Types `text` and Return into the focused field of the scene.
+    bool type(const QString &text) { return askScene("?type " + text, "?type") == "typed"; }
+
+    // Sets a property of a named object of the scene (see the scene driver).
+    bool set(const QString &objectName, const QString &path, const QString &json)
+    {
+        return askScene("?set " + objectName + ' ' + path + ' ' + json, "?set") == "set";
+    }
+
     QProcess process;
     QString output;
 

@@ -17,6 +17,12 @@
 //                         published as the context property PROPERTY
 //     ?tap NAME           press and release at the centre of the visible,
 //                         enabled item of object name NAME, like a finger
+//     ?type TEXT          type TEXT (then Return) into whatever has the
+//                         keyboard focus, as the on-screen keyboard would
+//     ?set NAME PATH JSON set the property PATH (names joined by ".", each
+//                         but the last holding an object) of the object of
+//                         object name NAME to the JSON value, for a state a
+//                         test cannot reach through the screens
 //
 // e.g. `extPrintSealcheckSignal [true, "Sealcheck", "12.12.2026 10:15:00"]`.
 // It speaks on standard error, each line starting with "scene-driver: ":
@@ -39,6 +45,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QQmlContext>
@@ -136,6 +143,14 @@ private:
             tap(rest);
             return;
         }
+        if (word == QLatin1String("?type")) {
+            type(rest);
+            return;
+        }
+        if (word == QLatin1String("?set")) {
+            set(rest);
+            return;
+        }
         QJsonArray arguments;
         if (!rest.isEmpty()) {
             const QJsonDocument document = QJsonDocument::fromJson(rest.toUtf8());
@@ -224,6 +239,46 @@ private:
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
         say(head + QStringLiteral("tapped"));
+    }
+
+    void type(const QString &text)
+    {
+        auto *window = qobject_cast<QQuickWindow *>(m_window.data());
+        QObject *focus = window ? window->activeFocusItem() : nullptr;
+        if (!focus) {
+            say(QStringLiteral("?type: failed, nothing has the focus"));
+            return;
+        }
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(focus, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(focus, &release);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &enter);
+        say(QStringLiteral("?type: typed"));
+    }
+
+    void set(const QString &rest)
+    {
+        const QStringList parts = rest.split(QLatin1Char(' '));
+        const QString head = QStringLiteral("?set: ");
+        QObject *target = parts.size() >= 3 ? m_window->findChild<QObject *>(parts.at(0)) : nullptr;
+        if (!target) {
+            say(head + QStringLiteral("failed, no such object"));
+            return;
+        }
+        QStringList path = parts.at(1).split(QLatin1Char('.'));
+        while (path.size() > 1 && target)
+            target = target->property(path.takeFirst().toLatin1().constData()).value<QObject *>();
+        const QJsonDocument value = QJsonDocument::fromJson("[" + parts.mid(2).join(QLatin1Char(' ')).toUtf8() + "]");
+        if (!target || !value.isArray() || !target->setProperty(path.first().toLatin1().constData(),
+                                                                value.array().at(0).toVariant())) {
+            say(head + QStringLiteral("failed, not set"));
+            return;
+        }
+        say(head + QStringLiteral("set"));
     }
 
     static QQuickItem *findItem(QQuickItem *parent, const QString &objectName)
