@@ -331,9 +331,9 @@ Window {
         }
     }
 
-    // The on-screen keyboard, inside the window. While it shows, the screens
-    // move up just far enough that the field being typed into stays above
-    // it (and below the header).
+    // The on-screen keyboard, inside the window. While it shows over the
+    // field being typed into, the screens move up until that field sits
+    // just below the header.
     InputPanel {
         id: keyboard
         objectName: "inputPanel"
@@ -351,8 +351,10 @@ Window {
             // The field's place as if nothing were lifted.
             var r = item.mapToItem(root.contentItem, 0, 0, item.width, item.height)
             var fieldTop = r.y + lift
-            var needed = fieldTop + r.height + Style.margin - (root.height - height)
-            lift = Math.max(0, Math.min(needed, fieldTop - Style.headerHeight))
+            // A covered field goes to the top, just below the header, so
+            // nothing half-hidden is left above it.
+            var covered = fieldTop + r.height + Style.margin > root.height - height
+            lift = covered ? Math.max(0, fieldTop - Style.headerHeight - Style.margin) : 0
         }
         onActiveChanged: placeField()
         onHeightChanged: placeField()

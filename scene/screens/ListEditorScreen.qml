@@ -48,7 +48,8 @@ Item {
         anchors.fill: parent
         visible: screen.locked
         radius: Style.radius
-        color: Style.dim
+        color: Style.surface
+        border.color: Style.line
         StatusSymbol { anchors.centerIn: parent; kind: "lock"; tone: Style.warning; width: 28; height: 28 }
         MouseArea { anchors.fill: parent }
     }
