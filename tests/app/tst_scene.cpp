@@ -1388,6 +1388,16 @@ void TestScene::userEditorAddsChecksAndRemoves()
     QCOMPARE(findItem(editor, "userError")->property("text").toString(), QString("Der Code hat genau 5 Ziffern."));
     tap(window, findItem(editor, "userEditorCancel"));
 
+    // Changed to an ordinary user with the same code: no code check.
+    tap(window, findItem(screen, "userEdit0"));
+    QCOMPARE(findItem(editor, "userNameInput")->property("text").toString(), QString("Anna"));
+    tap(window, findItem(editor, "userAdmin"));
+    tap(window, findItem(editor, "userEditorSave"));
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(users.rowCount(), 1);
+    QCOMPARE(users.data(users.index(0, 0), Qt::UserRole + 3).toString(), QString("0"));
+    QVERIFY(scene.box.readFile("/home/orvo/UserXML.xml").contains("adminRights=\"0\""));
+
     // Removing asks first.
     tap(window, findItem(screen, "userRemove0"));
     QQuickItem *question = findItem(screen, "userRemovePopup");
@@ -1577,17 +1587,5 @@ void TestScene::scannerFieldNeverOpensTheKeyboard()
     QVERIFY(!findItem(window->contentItem(), "inputPanel")->isVisible());
 }
 
-int main(int argc, char *argv[])
-{
-    // The keyboard as the program sets it up, with the program's layouts.
-    qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
-    qputenv("QT_VIRTUALKEYBOARD_LAYOUT_PATH", ":/layouts");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    TestSupport::installStrictWarnings();
-    TestScene tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+SEALER_GUI_TEST_MAIN(TestScene)
 #include "tst_scene.moc"
