@@ -412,5 +412,8 @@ Window {
             root.show()
         else
             root.showFullScreen()
+        // The keyboard serves the focused field of the active window only;
+        // an X server without a window manager activates no window itself.
+        root.requestActivate()
     }
 }

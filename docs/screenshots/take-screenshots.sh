@@ -167,6 +167,10 @@ shoot() {   # language name
     drive "?tap userNameInput"
     snap user-editor-keyboard 0.5
     drive "?tap userEditorCancel"
+    drive "?tap userEdit1"
+    drive "?tap userCodeInput"
+    snap user-code-keyboard 0.5
+    drive "?tap userEditorCancel"
     drive "?tap userListBack"
     drive "?tap menu_list_ref"
     # With the input lock on, then off.

@@ -169,7 +169,6 @@ Item {
                 width: parent.width
                 label: qsTr("Name") + mytrans.emptyString
                 maximumLength: 8
-                onAccepted: codeEntry.edit()
             }
             TextEntry {
                 id: codeEntry

@@ -642,6 +642,10 @@ QQuickItem *findItem(QQuickItem *from, const QString &name)
 
 void tap(QQuickWindow *window, QQuickItem *item)
 {
+    if (!item) {
+        QTest::qFail("no such item to tap", __FILE__, __LINE__);
+        return;
+    }
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
@@ -665,6 +669,14 @@ QVariant call(QObject *target, const char *function, const QVariantList &args = 
     if (!called)
         qWarning("No function %s on %s", function, qPrintable(target->objectName()));
     return result;
+}
+
+// A list row's item: the view makes its rows when it lays itself out.
+QQuickItem *rowItem(QQuickItem *from, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    QTest::qWaitFor([&] { return (found = findItem(from, name)) && found->isVisible(); }, 5000);
+    return found;
 }
 
 QObject *store(QObject *window, const char *name)
@@ -1068,7 +1080,7 @@ void TestScene::noTextIsCut()
         QCOMPARE(cutTexts().join(" | "), QString());
     }
     QVERIFY(QMetaObject::invokeMethod(userList, "closeEditor"));
-    tap(window, findItem(userList, "userRemove0"));
+    tap(window, rowItem(userList, "userRemove0"));
     QCOMPARE(cutTexts().join(" | "), QString());
     tap(window, findItem(userList, "userRemoveCancel"));
     for (const char *kind : {"charge", "text", "steri", "ce", "ref"}) {
@@ -1356,6 +1368,7 @@ void TestScene::userEditorAddsChecksAndRemoves()
     QVERIFY(editor->isVisible());
     tap(window, findItem(editor, "userNameInput"));
     typeText(window, "Anna");
+    tap(window, findItem(editor, "userCodeInput"));
     typeText(window, "12345");
     tap(window, findItem(editor, "userAdmin"));
     tap(window, findItem(editor, "userEditorSave"));
@@ -1371,6 +1384,7 @@ void TestScene::userEditorAddsChecksAndRemoves()
         tap(window, findItem(screen, "userAdd"));
         tap(window, findItem(editor, "userNameInput"));
         typeText(window, "Bert");
+        tap(window, findItem(editor, "userCodeInput"));
         typeText(window, code);
         tap(window, findItem(editor, "userEditorSave"));
         QVERIFY(editor->isVisible());
@@ -1383,13 +1397,14 @@ void TestScene::userEditorAddsChecksAndRemoves()
     tap(window, findItem(screen, "userAdd"));
     tap(window, findItem(editor, "userNameInput"));
     typeText(window, "Bert");
+    tap(window, findItem(editor, "userCodeInput"));
     typeText(window, "1234");
     tap(window, findItem(editor, "userEditorSave"));
     QCOMPARE(findItem(editor, "userError")->property("text").toString(), QString("Der Code hat genau 5 Ziffern."));
     tap(window, findItem(editor, "userEditorCancel"));
 
     // Changed to an ordinary user with the same code: no code check.
-    tap(window, findItem(screen, "userEdit0"));
+    tap(window, rowItem(screen, "userEdit0"));
     QCOMPARE(findItem(editor, "userNameInput")->property("text").toString(), QString("Anna"));
     tap(window, findItem(editor, "userAdmin"));
     tap(window, findItem(editor, "userEditorSave"));
@@ -1399,13 +1414,13 @@ void TestScene::userEditorAddsChecksAndRemoves()
     QVERIFY(scene.box.readFile("/home/orvo/UserXML.xml").contains("adminRights=\"0\""));
 
     // Removing asks first.
-    tap(window, findItem(screen, "userRemove0"));
+    tap(window, rowItem(screen, "userRemove0"));
     QQuickItem *question = findItem(screen, "userRemovePopup");
     QVERIFY(question->isVisible());
     QCOMPARE(users.rowCount(), 1);
     tap(window, findItem(question, "userRemoveCancel"));
     QCOMPARE(users.rowCount(), 1);
-    tap(window, findItem(screen, "userRemove0"));
+    tap(window, rowItem(screen, "userRemove0"));
     tap(window, findItem(question, "userRemoveConfirm"));
     QCOMPARE(users.rowCount(), 0);
     QCOMPARE(scene.box.readFile("/home/orvo/UserXML.xml"), QByteArray("<Users/>\n"));
@@ -1428,7 +1443,7 @@ void TestScene::listEditorAddsAndAsksBeforeDeletingAll()
     QCOMPARE(scene.box.readFile("/home/orvo/ChargenXML.xml"),
              QByteArray("<Chargen>\n <Charge charge=\"Lot 4711\"/>\n <Charge charge=\"Lot 4712\"/>\n</Chargen>\n"));
     QCOMPARE(lastEvent(scene.backend.traceLogModel), QString("Add Charge"));
-    tap(window, findItem(screen, "listRemove0"));
+    tap(window, rowItem(screen, "listRemove0"));
     QCOMPARE(batches.data(batches.index(0, 0), Qt::UserRole + 1).toString(), QString("Lot 4712"));
     QCOMPARE(lastEvent(scene.backend.traceLogModel), QString("Remove Charge"));
 
@@ -1455,13 +1470,13 @@ void TestScene::inputLockCoversTheListEditor()
     QVERIFY(findItem(screen, "listAddLock")->isVisible());
     QVERIFY(findItem(screen, "listDeleteAllLock")->isVisible());
     QVERIFY(!findItem(screen, "listEntry")->isEnabled());
-    tap(window, findItem(screen, "listRemove0"));
+    tap(window, rowItem(screen, "listRemove0"));
     tap(window, findItem(screen, "listDeleteAll"));
     QVERIFY(!findItem(screen, "listDeleteAllPopup")->isVisible());
     QCOMPARE(scene.backend.refModel.rowCount(), 1);
     emit scene.backend.userModel.noAdmin();
     QVERIFY(!findItem(screen, "listAddLock")->isVisible());
-    tap(window, findItem(screen, "listRemove0"));
+    tap(window, rowItem(screen, "listRemove0"));
     QCOMPARE(scene.backend.refModel.rowCount(), 0);
     QCOMPARE(lastEvent(scene.backend.traceLogModel), QString("Remove Ref"));
 }
@@ -1483,12 +1498,15 @@ void TestScene::traceLogExportShowsTheOutcome()
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
     emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("QV520", "", 0, "520123");
+    // No "Machine started" entry in the middle of the test.
+    QMetaObject::invokeMethod(store(window, "stores")->property("startupTimer").value<QObject *>(), "stop");
+    const int entries = scene.backend.traceLogModel.rowCount() + 300;
     for (int i = 0; i < 300; ++i)
         scene.backend.traceLogModel.addTraceLogFromQML(i % 7 ? "OK" : "NOT OK", "12.12.2026 10:00:00", "Anna",
                                                       "Process", "180", "420", "2.5");
     QVERIFY(call(store(window, "navigator"), "open", {"traceLog"}).toBool());
     QQuickItem *screen = findItem(window->contentItem(), "traceLogScreen");
-    QCOMPARE(findItem(screen, "traceLogView")->property("count").toInt(), 300);
+    QCOMPARE(findItem(screen, "traceLogView")->property("count").toInt(), entries);
     // Without a stick there is no export, without an administrator no deleting.
     QVERIFY(!findItem(screen, "traceLogExport")->isVisible());
     QVERIFY(!findItem(screen, "traceLogDeleteAll")->isVisible());
@@ -1511,9 +1529,8 @@ void TestScene::traceLogExportShowsTheOutcome()
     tap(window, findItem(screen, "traceLogDeleteAll"));
     QQuickItem *question = findItem(screen, "traceLogDeletePopup");
     QVERIFY(question->isVisible());
-    const int rows = scene.backend.traceLogModel.rowCount();
     tap(window, findItem(question, "traceLogDeleteCancel"));
-    QCOMPARE(scene.backend.traceLogModel.rowCount(), rows);
+    QCOMPARE(scene.backend.traceLogModel.rowCount(), entries);
     tap(window, findItem(screen, "traceLogDeleteAll"));
     tap(window, findItem(question, "traceLogDeleteConfirm"));
     QCOMPARE(scene.backend.traceLogModel.rowCount(), 0);
@@ -1521,14 +1538,17 @@ void TestScene::traceLogExportShowsTheOutcome()
 
 void TestScene::keyboardKeepsTheFieldInSight_data()
 {
-    // columns: the screen, its field (the input inside it), whether it takes
-    // digits only
+    // columns: the screen, a field typed into first ("" for none), the field
+    // (the input inside it), whether it takes digits only
     QTest::addColumn<QString>("screenName");
+    QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("digitsOnly");
-    QTest::newRow("list entry") << "listEditor" << "listEntryInput" << false;
-    QTest::newRow("user name") << "userList" << "userNameInput" << false;
-    QTest::newRow("user code") << "userList" << "userCodeInput" << true;
+    QTest::newRow("list entry") << "listEditor" << "" << "listEntryInput" << false;
+    QTest::newRow("user name") << "userList" << "" << "userNameInput" << false;
+    QTest::newRow("user code") << "userList" << "" << "userCodeInput" << true;
+    QTest::newRow("user code after the name") << "userList" << "userNameInput" << "userCodeInput" << true;
+    QTest::newRow("user name after the code") << "userList" << "userCodeInput" << "userNameInput" << false;
 }
 
 void TestScene::keyboardKeepsTheFieldInSight()
@@ -1536,6 +1556,7 @@ void TestScene::keyboardKeepsTheFieldInSight()
     // The keyboard opens inside the window, and the field being typed into
     // stays above it and below the header.
     QFETCH(QString, screenName);
+    QFETCH(QString, before);
     QFETCH(QString, field);
     QFETCH(bool, digitsOnly);
     LoadedScene scene("qrc:/main2");
@@ -1550,6 +1571,10 @@ void TestScene::keyboardKeepsTheFieldInSight()
     QQuickItem *screen = findItem(window->contentItem(), screenName + "Screen");
     if (screenName == "userList")
         tap(window, findItem(screen, "userAdd"));
+    if (!before.isEmpty()) {
+        tap(window, findItem(screen, before));
+        QTRY_VERIFY(findItem(window->contentItem(), "inputPanel")->isVisible());
+    }
     QQuickItem *input = findItem(screen, field);
     QVERIFY(input && input->isVisible());
     tap(window, input);
@@ -1565,7 +1590,10 @@ void TestScene::keyboardKeepsTheFieldInSight()
                                                            .arg(placed.bottom()).arg(panel->y())));
     QVERIFY2(placed.top() >= 36, qPrintable(QString("field top %1").arg(placed.top())));
     QCOMPARE(input->property("text").toString(), QString("1"));
-    // A number field asks the keyboard for digits and takes nothing else.
+    // A number field asks the keyboard for its digit layout and takes
+    // nothing else.
+    const QString layout = panel->property("keyboard").value<QObject *>()->property("layout").toString();
+    QVERIFY2(layout.endsWith(digitsOnly ? "/layouts/fallback/digits.qml" : "/layouts/de_DE/main.qml"), qPrintable(layout));
     QCOMPARE(bool(input->property("inputMethodHints").toInt() & Qt::ImhDigitsOnly), digitsOnly);
     QTest::keyClick(window, Qt::Key_A);
     QCOMPARE(input->property("text").toString(), QString(digitsOnly ? "1" : "1a"));

@@ -97,7 +97,8 @@ void TestLists::userAddedOnTheScreenAndTraceLogOnTheStick()
         QVERIFY(terminal.tap("menu_userList"));
         QVERIFY(terminal.tap("userAdd"));
         QVERIFY(terminal.tap("userNameInput"));
-        QVERIFY(terminal.type("Berta"));          // Return goes on to the code
+        QVERIFY(terminal.type("Berta"));
+        QVERIFY(terminal.tap("userCodeInput"));
         QVERIFY(terminal.type("24680"));
         QVERIFY(terminal.tap("userAdmin"));
         QVERIFY(terminal.tap("userEditorSave"));

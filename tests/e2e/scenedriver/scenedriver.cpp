@@ -224,6 +224,10 @@ private:
     {
         const QString head = QStringLiteral("?tap ") + objectName + QStringLiteral(": ");
         auto *window = qobject_cast<QQuickWindow *>(m_window.data());
+        // A finger touches what the screen shows: lay out and draw what the
+        // last command changed (a new page of buttons) before looking.
+        if (window)
+            window->grabWindow();
         QQuickItem *item = window ? findItem(window->contentItem(), objectName) : nullptr;
         if (!item || !item->isVisible() || !item->isEnabled()) {
             say(head + QStringLiteral("failed, ")
