@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QDebug>
 #include <QRegularExpression>
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -113,8 +116,15 @@ void DocuviaHandling::saveTracelogToCSV(const QString &path, const QString &stat
 void DocuviaHandling::saveTracelogToUSB(const QString &usbPath, const QString &serial)
 {
     const QString target = m_platform.path(usbPath) + QStringLiteral("/Tracelog-") + serial + QStringLiteral(".csv");
-    m_platform.commands().run(QStringLiteral("sudo cp ") + shellWord(m_platform.path(kTraceFile)) + QLatin1Char(' ')
-                              + shellWord(target));
+    const int status = m_platform.commands().run(QStringLiteral("sudo cp ") + shellWord(m_platform.path(kTraceFile))
+                                                 + QLatin1Char(' ') + shellWord(target));
+    // Only a copy that ended well is reported as done: the operator takes the
+    // stick away believing the log is on it.
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        qWarning() << "Trace file not copied to the stick: " << target;
+        emit sendTracelogToUSBFailed();
+        return;
+    }
     emit sendTracelogToUSBFinished();
 }
 

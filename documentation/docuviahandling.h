@@ -27,7 +27,11 @@ public:
     void setClock(Clock clock);
 
 signals:
+    // The trace file is on the stick.
     void sendTracelogToUSBFinished();
+    // The copy to the stick failed (no stick, no trace file, stick full):
+    // the stick does not hold the trace file.
+    void sendTracelogToUSBFailed();
 
 public slots:
     void saveDocuviaToCSV(const QString &path, const QString &deviceNumber, const QString &status,

@@ -1,5 +1,7 @@
 import QtQuick 2.8
 import QtQuick.Window 2.2
+import QtQuick.VirtualKeyboard 2.2
+import QtQuick.VirtualKeyboard.Settings 2.2
 import MyLang 1.0
 import "components"
 import "stores"
@@ -243,6 +245,8 @@ Window {
 
     Rectangle {
         id: header
+        // Above the screens: content lifted for the keyboard slides under it.
+        z: 1
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: Style.headerHeight
         color: Style.surface
@@ -308,7 +312,9 @@ Window {
     // kept from then on.
     Item {
         id: screens
+        objectName: "screens"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        transform: Translate { y: -keyboard.lift }
         Repeater {
             model: ScreenTable.rows
             Loader {
@@ -357,6 +363,48 @@ Window {
         }
     }
 
+    // The on-screen keyboard, inside the window. While it shows over the
+    // field being typed into, the screens move up until that field sits
+    // just below the header.
+    InputPanel {
+        id: keyboard
+        objectName: "inputPanel"
+        z: 800
+        anchors { left: parent.left; right: parent.right }
+        y: active ? root.height - height : root.height
+        visible: active
+        property real lift: 0
+        function placeField() {
+            var item = root.activeFocusItem
+            if (!active || !item || height <= 0) {
+                lift = 0
+                return
+            }
+            // The field's place as if nothing were lifted.
+            var r = item.mapToItem(root.contentItem, 0, 0, item.width, item.height)
+            var fieldTop = r.y + lift
+            // A covered field goes to the top, just below the header, so
+            // nothing half-hidden is left above it.
+            var covered = fieldTop + r.height + Style.margin > root.height - height
+            lift = covered ? Math.max(0, fieldTop - Style.headerHeight - Style.margin) : 0
+        }
+        onActiveChanged: placeField()
+        onHeightChanged: placeField()
+    }
+    onActiveFocusItemChanged: keyboard.placeField()
+    onHeightChanged: keyboard.placeField()
+    Connections {
+        target: Qt.inputMethod
+        function onVisibleChanged() { keyboard.placeField() }
+        function onKeyboardRectangleChanged() { keyboard.placeField() }
+    }
+    // The keyboard speaks the scene's language (German, otherwise English).
+    Binding {
+        target: VirtualKeyboardSettings
+        property: "locale"
+        value: stores.language.current === MyLang.GER ? "de_DE" : "en_GB"
+    }
+
     // Every touch keeps the screen awake, and still reaches its control.
     MouseArea {
         anchors.fill: parent
@@ -396,5 +444,8 @@ Window {
             root.show()
         else
             root.showFullScreen()
+        // The keyboard serves the focused field of the active window only;
+        // an X server without a window manager activates no window itself.
+        root.requestActivate()
     }
 }

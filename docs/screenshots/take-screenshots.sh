@@ -5,12 +5,14 @@
 # set-up's (opened from the menu, a date that does not exist, the zone
 # chooser; touched with xdotool), the pack and counter screens' (piece
 # counter and serial number entry, pack data with its batch list, expiry,
-# operating data), the configuration and service screens, and the login's
-# (the due tests, the login empty, with digits, a wrong code, an
-# administrator needed, the device lock, the test intervals, the menu's
-# login page); the last two series are touched through the scene driver of
-# the tests, by the controls' names.
-#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|service|login|all]
+# operating data), the configuration and service screens, the login's (the
+# due tests, the login empty, with digits, a wrong code, an administrator
+# needed, the device lock, the test intervals, the menu's login page), and
+# the lists' (the user list and its editor with the keyboard, a selection
+# list, the trace log with a few hundred entries and its copy to a stick);
+# the last three series are touched through the scene driver of the tests,
+# by the controls' names.
+#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|service|login|lists|all]
 #   (default 221 all)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -198,6 +200,9 @@ shoot() {   # language name
     touch_at 358 210    # operating data
     sleep 0.4
     snap operating-data 0.5
+    stop_terminal
+    fi
+
     if [ "$SERIES" = "service" ] || [ "$SERIES" = "all" ]; then
     # The configuration and service screens, as an administrator opens them.
     mkdir -p "$ROOT/sim/answers"
@@ -271,6 +276,9 @@ shoot() {   # language name
     drive '?call navigator setMenuPage [5]'
     drive '?call service askFactoryDefault'
     snap factory-default-question 0.5
+    stop_terminal
+    fi
+
     if [ "$SERIES" = "all" ] || [ "$SERIES" = "login" ]; then
     # Two users (Anna, and Chef the administrator) and a seal check due
     # since long ago.
@@ -333,6 +341,79 @@ shoot() {   # language name
     tap testIntervalsBack
     tap menuPrevious; tap menuPrevious; tap menuPrevious
     snap menu-login 0.3
+    stop_terminal
+    fi
+
+    if [ "$SERIES" = "lists" ] || [ "$SERIES" = "all" ]; then
+    # Users, batches, references and a trace log of 300 entries.
+    H="$ROOT/home/orvo"
+    printf '<Users>\n <User name="Anna" password="12345" adminRights="1" packingList="-"/>\n <User name="Wolfgang" password="23456" adminRights="0" packingList="-"/>\n <User name="Mehmet" password="34567" adminRights="0" packingList="-"/>\n</Users>\n' > "$H/UserXML.xml"
+    printf '<Refs>\n <Refs ref="REF-2026-0001"/>\n <Refs ref="REF-2026-0002"/>\n <Refs ref="REF-2026-0417-B"/>\n</Refs>\n' > "$H/RefsXML.xml"
+    {
+        echo "<TraceLogs>"
+        i=300
+        while [ $i -gt 0 ]; do
+            m=$((i % 60)); h=$((8 + i / 60))
+            case $((i % 9)) in
+                0) echo " <TraceLog state=\"NOT OK\" dateTime=\"12.12.2026 $(printf %02d:%02d:10 $h $m)\" user=\"Wolfgang\" event=\"Process\" temp=\"171\" contactPressure=\"388\" speed=\"2.5\"/>" ;;
+                4) echo " <TraceLog state=\"ER 9\" dateTime=\"12.12.2026 $(printf %02d:%02d:20 $h $m)\" user=\"Wolfgang\" event=\"Error E9\" temp=\"0\" contactPressure=\"0\" speed=\"0\"/>" ;;
+                7) echo " <TraceLog state=\"OK\" dateTime=\"12.12.2026 $(printf %02d:%02d:30 $h $m)\" user=\"Anna\" event=\"Add Charge\" temp=\"0\" contactPressure=\"0\" speed=\"0\"/>" ;;
+                *) echo " <TraceLog state=\"OK\" dateTime=\"12.12.2026 $(printf %02d:%02d:40 $h $m)\" user=\"Wolfgang\" event=\"Process\" temp=\"180\" contactPressure=\"420\" speed=\"2.5\"/>" ;;
+            esac
+            i=$((i - 1))
+        done
+        echo "</TraceLogs>"
+    } > "$H/TraceLogXML1.xml"
+    PIPE="$ROOT/sim/scene.ctl"
+    mkfifo "$PIPE"
+    drive() {   # one scene-driver command, then a moment for the screen
+        n=$(grep -c "^scene-driver: " "$ROOT/terminal.log" || true)
+        echo "$1" > "$PIPE"
+        i=0
+        until [ "$(grep -c "^scene-driver: " "$ROOT/terminal.log" || true)" -gt "$n" ]; do
+            i=$((i + 1)); [ $i -lt 100 ] || break
+            sleep 0.05
+        done
+        sleep 0.2
+    }
+    ctl "temp 130"
+    export QT_PLUGIN_PATH="$REPO/build/tests/e2e/plugins" QT_QPA_GENERIC_PLUGINS="scenedriver:$PIPE"
+    start_terminal
+    unset QT_PLUGIN_PATH QT_QPA_GENERIC_PLUGINS
+    # The user list takes an administrator's code (the first built-in one).
+    drive "?tap menuButton"
+    for i in 1 2 3 4 5 6 7; do drive "?tap menuNextPage"; done
+    drive "?tap menu_userList"
+    for d in 6 1 3 7 4; do drive "?tap loginDigit_$d"; done
+    drive "?tap loginAccept"
+    snap userlist 0.3
+    drive "?tap userEdit1"
+    drive "?tap userNameInput"
+    snap user-editor-keyboard 0.5
+    drive "?tap userEditorCancel"
+    drive "?tap userEdit1"
+    drive "?tap userCodeInput"
+    snap user-code-keyboard 0.5
+    drive "?tap userEditorCancel"
+    drive "?tap userListBack"
+    drive "?tap menu_list_ref"
+    # With the input lock on, then off.
+    drive "?call session adminFound [true]"
+    snap list-editor-locked 0.3
+    drive "?call session adminFound [false]"
+    snap list-editor 0.3
+    drive "?tap listEntryInput"
+    drive "?type REF-2026-0418"
+    drive "?tap listEntryInput"
+    snap list-editor-keyboard 0.5
+    drive "?tap listEditorBack"
+    drive "?tap menu_traceLog"
+    snap tracelog 0.3
+    ctl "stick in"
+    sleep 4
+    snap tracelog-stick 0.3
+    drive "?tap traceLogExport"
+    snap tracelog-exported 0.3
     stop_terminal
     fi
 

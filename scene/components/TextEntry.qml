@@ -1,11 +1,17 @@
 import QtQuick 2.8
 import "."
 
-// A text field for gloved fingers: at least 48 px high, a hint while empty,
-// digits only where it takes a number, hidden characters for a password.
-Rectangle {
-    id: field
+// A one-line text field for gloved fingers and the on-screen keyboard: at
+// least 48 px high, an optional label on the left that shrinks to fit, a
+// hint while empty, digits only where it takes a number (the keyboard's
+// digit layout), hidden characters for a password, and a red border with a
+// symbol when its content is not valid. Touching the field opens the
+// keyboard; the window keeps the field above it.
+Item {
+    id: entry
 
+    property string label: ""
+    property int labelWidth: 150
     property alias text: input.text
     property string hint: ""
     property bool digitsOnly: false
@@ -14,51 +20,65 @@ Rectangle {
     property alias acceptableInput: input.acceptableInput
     property bool valid: true            // shown by the border and a symbol
     readonly property alias activeFocusInput: input.activeFocus
+    property alias input: input
     signal accepted()
+
+    implicitWidth: label !== "" ? 300 : 160
+    implicitHeight: Style.touch
 
     function clear() { input.text = "" }
     function focusInput() { input.forceActiveFocus() }
+    function edit() { input.forceActiveFocus(); Qt.inputMethod.show() }
 
-    implicitWidth: 160
-    implicitHeight: Style.touch
-    radius: Style.radius
-    color: Style.surfaceRaised
-    border.color: !valid ? Style.error : input.activeFocus ? Style.accent : Style.line
-    border.width: Style.border
-
-    TextInput {
-        id: input
-        anchors { fill: parent; leftMargin: Style.margin + 2; rightMargin: Style.margin + (field.valid ? 2 : 24) }
-        verticalAlignment: TextInput.AlignVCenter
-        color: Style.text
-        font.family: Style.family
-        font.pixelSize: Style.large
-        clip: true
-        echoMode: field.password ? TextInput.Password : TextInput.Normal
-        inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly
-                                           : (field.password ? Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                                             : Qt.ImhNoPredictiveText)
-        validator: field.digitsOnly ? digits : null
-        selectByMouse: false
-        onAccepted: field.accepted()
-    }
-    RegExpValidator { id: digits; regExp: /[0-9]*/ }
     FitText {
-        anchors.fill: input
-        visible: field.hint !== "" && input.text === "" && !input.activeFocus
-        text: field.hint
+        id: caption
+        visible: entry.label !== ""
+        width: visible ? entry.labelWidth : 0
+        height: entry.height
+        text: entry.label
         color: Style.textDim
-        font.pixelSize: Style.normal
     }
-    StatusSymbol {
-        visible: !field.valid
-        kind: "error"
-        tone: Style.error
-        width: 20; height: 20
-        anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: input.forceActiveFocus()
+    Rectangle {
+        id: box
+        anchors { left: caption.right; leftMargin: caption.visible ? Style.spacing : 0; right: parent.right }
+        height: entry.height
+        radius: Style.radius
+        color: Style.surfaceRaised
+        border.color: !entry.valid ? Style.error : input.activeFocus ? Style.accent : Style.line
+        border.width: !entry.valid || input.activeFocus ? Style.border : 1
+
+        TextInput {
+            id: input
+            objectName: entry.objectName !== "" ? entry.objectName + "Input" : ""
+            anchors { fill: parent; leftMargin: Style.margin + 2; rightMargin: Style.margin + (entry.valid ? 2 : 24) }
+            verticalAlignment: TextInput.AlignVCenter
+            clip: true
+            color: Style.text
+            selectionColor: Style.accent
+            font.family: Style.family
+            font.pixelSize: Style.large
+            echoMode: entry.password ? TextInput.Password : TextInput.Normal
+            inputMethodHints: entry.digitsOnly ? (Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText)
+                            : entry.password ? (Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText)
+                            : (Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase)
+            validator: entry.digitsOnly ? digits : null
+            selectByMouse: false
+            onAccepted: { Qt.inputMethod.hide(); entry.accepted() }
+        }
+        RegExpValidator { id: digits; regExp: /[0-9]*/ }
+        FitText {
+            anchors.fill: input
+            visible: entry.hint !== "" && input.text === "" && !input.activeFocus
+            text: entry.hint
+            color: Style.textDim
+            font.pixelSize: Style.normal
+        }
+        StatusSymbol {
+            visible: !entry.valid
+            kind: "error"
+            tone: Style.error
+            width: 20; height: 20
+            anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
+        }
     }
 }

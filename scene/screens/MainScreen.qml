@@ -180,6 +180,9 @@ Item {
         width: 1; height: 1
         opacity: 0
         inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText
+        // Taking the focus must never open the on-screen keyboard: only the
+        // scanner types here.
+        activeFocusOnPress: false
         onAccepted: {
             var scanned = text
             text = ""

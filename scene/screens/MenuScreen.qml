@@ -78,7 +78,23 @@ Item {
             { key: "update", text: qsTr("Software-Update") + mytrans.emptyString, symbol: "usb",
               run: function () { menu.protectedAction("Update", function () { navigator.open("update") }) } },
             { key: "factoryDefault", text: qsTr("Werkseinstellungen") + mytrans.emptyString, symbol: "error",
-              run: function () { menu.protectedAction("Default", function () { stores.service.askFactoryDefault() }) } } ] }
+              run: function () { menu.protectedAction("Default", function () { stores.service.askFactoryDefault() }) } } ] },
+        { title: qsTr("Listen") + mytrans.emptyString, entries: [
+            { key: "list_charge", text: qsTr("Chargen") + mytrans.emptyString, symbol: "docu",
+              run: function () { stores.masterData.openList("charge") } },
+            { key: "list_text", text: qsTr("Texte") + mytrans.emptyString, symbol: "docu",
+              run: function () { stores.masterData.openList("text") } },
+            { key: "list_steri", text: qsTr("Sterilisatoren") + mytrans.emptyString, symbol: "docu",
+              run: function () { stores.masterData.openList("steri") } },
+            { key: "list_ce", text: qsTr("CE-Daten") + mytrans.emptyString, symbol: "docu",
+              run: function () { stores.masterData.openList("ce") } } ] },
+        { title: qsTr("Daten") + mytrans.emptyString, entries: [
+            { key: "list_ref", text: qsTr("Referenzen") + mytrans.emptyString, symbol: "docu",
+              run: function () { stores.masterData.openList("ref") } },
+            { key: "userList", text: qsTr("Benutzer") + mytrans.emptyString, symbol: "user",
+              run: function () { menu.protectedAction("UserList", function () { navigator.open("userList") }) } },
+            { key: "traceLog", text: qsTr("Protokoll") + mytrans.emptyString, symbol: "docu",
+              run: function () { navigator.open("traceLog") } } ] }
     ]
     readonly property var page: pages[Math.max(0, Math.min(navigator.menuPage, pages.length - 1))]
 

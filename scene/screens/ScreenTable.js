@@ -25,7 +25,10 @@ var rows = [
     { name: "monitoring", file: "MonitoringScreen.qml", access: "anyone" },
     { name: "login", file: "LoginScreen.qml", access: "anyone" },
     { name: "deviceLock", file: "DeviceLockScreen.qml", access: "anyone" },
-    { name: "testIntervals", file: "TestIntervalsScreen.qml", access: "admin" }
+    { name: "testIntervals", file: "TestIntervalsScreen.qml", access: "admin" },
+    { name: "userList", file: "UserListScreen.qml", access: "admin" },
+    { name: "listEditor", file: "ListEditorScreen.qml", access: "anyone" },
+    { name: "traceLog", file: "TraceLogScreen.qml", access: "anyone" }
 ]
 
 function find(name) {

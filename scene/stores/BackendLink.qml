@@ -107,11 +107,14 @@ Item {
         ignoreUnknownSignals: true
         function onAdminIsThere() { link.stores.session.adminFound(true) }
         function onNoAdmin() { link.stores.session.adminFound(false) }
-        // The same check answers other screens (is a new code taken?): the
-        // login takes only the answers given while it shows.
+        // One check answers two questions: the login's (is this a user's
+        // code?) and the user editor's (is this code taken?); each takes
+        // only the answers given while its screen shows and it asked.
         function onPasswordIsValid(isValid, username, isAdmin, packingList) {
             if (link.screen === "login")
                 link.stores.login.passwordAnswered(isValid, username, isAdmin, packingList)
+            else if (link.screen === "userList" && link.stores.masterData.waitingForCode)
+                link.stores.masterData.codeAnswered(isValid)
         }
     }
 
@@ -157,6 +160,13 @@ Item {
         }
         function onSendStartOrvoService() { link.stores.stick.accessFound("service") }
         function onSendStartCustomerService() { link.stores.stick.accessFound("partner") }
+    }
+
+    Connections {
+        target: typeof myDocuviaHandling !== "undefined" ? myDocuviaHandling : null
+        ignoreUnknownSignals: true
+        function onSendTracelogToUSBFinished() { link.stores.masterData.traceExportEnded(true) }
+        function onSendTracelogToUSBFailed() { link.stores.masterData.traceExportEnded(false) }
     }
 
     Connections {

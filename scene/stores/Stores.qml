@@ -106,6 +106,14 @@ QtObject {
     readonly property Calibration calibration: Calibration { objectName: "calibration"; out: stores.out; setPoint: stores.setPoint }
     readonly property Standby standby: Standby { objectName: "standby"; out: stores.out }
     readonly property Language language: Language { objectName: "language"; device: stores.device }
+    readonly property MasterData masterData: MasterData {
+        objectName: "masterData"
+        out: stores.out
+        session: stores.session
+        outputs: stores.outputs
+        device: stores.device
+        navigator: stores.navigator
+    }
     readonly property DateTimeSetup dateTime: DateTimeSetup {
         objectName: "dateTime"
         out: stores.out

@@ -443,6 +443,53 @@
     </message>
 </context>
 <context>
+    <name>ListEditorScreen</name>
+    <message>
+        <source>Chargen</source>
+        <translation>Batches</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Sterilisatoren</source>
+        <translation>Sterilisers</translation>
+    </message>
+    <message>
+        <source>CE-Daten</source>
+        <translation>CE data</translation>
+    </message>
+    <message>
+        <source>Referenzen</source>
+        <translation>References</translation>
+    </message>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Die Liste ist leer</source>
+        <translation>The list is empty</translation>
+    </message>
+    <message>
+        <source>Alle Einträge löschen?</source>
+        <translation>Delete all entries?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>LoginScreen</name>
     <message>
         <source>Anmelden für die Prüfungen</source>
@@ -837,6 +884,42 @@
     <message>
         <source>Prüfintervalle</source>
         <translation>Test intervals</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>Chargen</source>
+        <translation>Batches</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Sterilisatoren</source>
+        <translation>Sterilisers</translation>
+    </message>
+    <message>
+        <source>CE-Daten</source>
+        <translation>CE data</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Referenzen</source>
+        <translation>References</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Trace log</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1505,61 @@
     </message>
 </context>
 <context>
+    <name>TraceLogScreen</name>
+    <message>
+        <source>Protokoll</source>
+        <translation>Trace log</translation>
+    </message>
+    <message>
+        <source>Auf Stick</source>
+        <translation>To stick</translation>
+    </message>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Das Protokoll ist leer</source>
+        <translation>The trace log is empty</translation>
+    </message>
+    <message>
+        <source>Protokoll gespeichert</source>
+        <translation>Trace log saved</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>Das Protokoll liegt auf dem USB-Stick.</source>
+        <translation>The trace log is on the USB stick.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll konnte nicht auf den USB-Stick kopiert werden.</source>
+        <translation>The trace log could not be copied to the USB stick.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Protokoll löschen?</source>
+        <translation>Delete the trace log?</translation>
+    </message>
+    <message>
+        <source>Alle %1 Einträge werden gelöscht.</source>
+        <translation>All %1 entries will be deleted.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
     <name>UpdateScreen</name>
     <message>
         <source>Suche läuft</source>
@@ -1565,6 +1703,85 @@
     <message>
         <source>Ja</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>UserListScreen</name>
+    <message>
+        <source>Der Name hat 1 bis 8 Zeichen.</source>
+        <translation>The name has 1 to 8 characters.</translation>
+    </message>
+    <message>
+        <source>Der Code hat genau 5 Ziffern.</source>
+        <translation>The code has exactly 5 digits.</translation>
+    </message>
+    <message>
+        <source>Code ohne Punkt und Leerzeichen.</source>
+        <translation>Code without full stop or space.</translation>
+    </message>
+    <message>
+        <source>Dieser Code ist schon vergeben.</source>
+        <translation>This code is already in use.</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Neuer Benutzer</source>
+        <translation>New user</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Bediener</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Noch keine Benutzer</source>
+        <translation>No users yet</translation>
+    </message>
+    <message>
+        <source>Benutzer ändern</source>
+        <translation>Edit user</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Code (5 Ziffern)</source>
+        <translation>Code (5 digits)</translation>
+    </message>
+    <message>
+        <source>Administrator: ja</source>
+        <translation>Administrator: yes</translation>
+    </message>
+    <message>
+        <source>Administrator: nein</source>
+        <translation>Administrator: no</translation>
+    </message>
+    <message>
+        <source>Benutzer löschen?</source>
+        <translation>Delete user?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,53 @@
     </message>
 </context>
 <context>
+    <name>ListEditorScreen</name>
+    <message>
+        <source>Chargen</source>
+        <translation>Chargen</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Sterilisatoren</source>
+        <translation>Sterilisatoren</translation>
+    </message>
+    <message>
+        <source>CE-Daten</source>
+        <translation>CE-Daten</translation>
+    </message>
+    <message>
+        <source>Referenzen</source>
+        <translation>Referenzen</translation>
+    </message>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Die Liste ist leer</source>
+        <translation>Die Liste ist leer</translation>
+    </message>
+    <message>
+        <source>Alle Einträge löschen?</source>
+        <translation>Alle Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>LoginScreen</name>
     <message>
         <source>Anmelden für die Prüfungen</source>
@@ -837,6 +884,42 @@
     <message>
         <source>Prüfintervalle</source>
         <translation>Prüfintervalle</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Chargen</source>
+        <translation>Chargen</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Sterilisatoren</source>
+        <translation>Sterilisatoren</translation>
+    </message>
+    <message>
+        <source>CE-Daten</source>
+        <translation>CE-Daten</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Referenzen</source>
+        <translation>Referenzen</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Protokoll</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1505,61 @@
     </message>
 </context>
 <context>
+    <name>TraceLogScreen</name>
+    <message>
+        <source>Protokoll</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Auf Stick</source>
+        <translation>Auf Stick</translation>
+    </message>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Das Protokoll ist leer</source>
+        <translation>Das Protokoll ist leer</translation>
+    </message>
+    <message>
+        <source>Protokoll gespeichert</source>
+        <translation>Protokoll gespeichert</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Das Protokoll liegt auf dem USB-Stick.</source>
+        <translation>Das Protokoll liegt auf dem USB-Stick.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll konnte nicht auf den USB-Stick kopiert werden.</source>
+        <translation>Das Protokoll konnte nicht auf den USB-Stick kopiert werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Protokoll löschen?</source>
+        <translation>Protokoll löschen?</translation>
+    </message>
+    <message>
+        <source>Alle %1 Einträge werden gelöscht.</source>
+        <translation>Alle %1 Einträge werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>UpdateScreen</name>
     <message>
         <source>Suche läuft</source>
@@ -1565,6 +1703,85 @@
     <message>
         <source>Ja</source>
         <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>UserListScreen</name>
+    <message>
+        <source>Der Name hat 1 bis 8 Zeichen.</source>
+        <translation>Der Name hat 1 bis 8 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Der Code hat genau 5 Ziffern.</source>
+        <translation>Der Code hat genau 5 Ziffern.</translation>
+    </message>
+    <message>
+        <source>Code ohne Punkt und Leerzeichen.</source>
+        <translation>Code ohne Punkt und Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>Dieser Code ist schon vergeben.</source>
+        <translation>Dieser Code ist schon vergeben.</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Neuer Benutzer</source>
+        <translation>Neuer Benutzer</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Bediener</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Noch keine Benutzer</source>
+        <translation>Noch keine Benutzer</translation>
+    </message>
+    <message>
+        <source>Benutzer ändern</source>
+        <translation>Benutzer ändern</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Code (5 Ziffern)</source>
+        <translation>Code (5 Ziffern)</translation>
+    </message>
+    <message>
+        <source>Administrator: ja</source>
+        <translation>Administrator: ja</translation>
+    </message>
+    <message>
+        <source>Administrator: nein</source>
+        <translation>Administrator: nein</translation>
+    </message>
+    <message>
+        <source>Benutzer löschen?</source>
+        <translation>Benutzer löschen?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,53 @@
     </message>
 </context>
 <context>
+    <name>ListEditorScreen</name>
+    <message>
+        <source>Chargen</source>
+        <translation>Lots</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <source>Sterilisatoren</source>
+        <translation>Stérilisateurs</translation>
+    </message>
+    <message>
+        <source>CE-Daten</source>
+        <translation>Données CE</translation>
+    </message>
+    <message>
+        <source>Referenzen</source>
+        <translation>Références</translation>
+    </message>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Die Liste ist leer</source>
+        <translation>La liste est vide</translation>
+    </message>
+    <message>
+        <source>Alle Einträge löschen?</source>
+        <translation>Supprimer toutes les entrées ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>LoginScreen</name>
     <message>
         <source>Anmelden für die Prüfungen</source>
@@ -837,6 +884,42 @@
     <message>
         <source>Prüfintervalle</source>
         <translation>Intervalles de test</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Listes</translation>
+    </message>
+    <message>
+        <source>Chargen</source>
+        <translation>Lots</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <source>Sterilisatoren</source>
+        <translation>Stérilisateurs</translation>
+    </message>
+    <message>
+        <source>CE-Daten</source>
+        <translation>Données CE</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Referenzen</source>
+        <translation>Références</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Journal</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1505,61 @@
     </message>
 </context>
 <context>
+    <name>TraceLogScreen</name>
+    <message>
+        <source>Protokoll</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Auf Stick</source>
+        <translation>Sur clé USB</translation>
+    </message>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Das Protokoll ist leer</source>
+        <translation>Le journal est vide</translation>
+    </message>
+    <message>
+        <source>Protokoll gespeichert</source>
+        <translation>Journal enregistré</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>Das Protokoll liegt auf dem USB-Stick.</source>
+        <translation>Le journal est sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll konnte nicht auf den USB-Stick kopiert werden.</source>
+        <translation>Le journal n'a pas pu être copié sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Protokoll löschen?</source>
+        <translation>Supprimer le journal ?</translation>
+    </message>
+    <message>
+        <source>Alle %1 Einträge werden gelöscht.</source>
+        <translation>Les %1 entrées seront supprimées.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
     <name>UpdateScreen</name>
     <message>
         <source>Suche läuft</source>
@@ -1565,6 +1703,85 @@
     <message>
         <source>Ja</source>
         <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>UserListScreen</name>
+    <message>
+        <source>Der Name hat 1 bis 8 Zeichen.</source>
+        <translation>Le nom a de 1 à 8 caractères.</translation>
+    </message>
+    <message>
+        <source>Der Code hat genau 5 Ziffern.</source>
+        <translation>Le code a exactement 5 chiffres.</translation>
+    </message>
+    <message>
+        <source>Code ohne Punkt und Leerzeichen.</source>
+        <translation>Code sans point ni espace.</translation>
+    </message>
+    <message>
+        <source>Dieser Code ist schon vergeben.</source>
+        <translation>Ce code est déjà attribué.</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Neuer Benutzer</source>
+        <translation>Nouvel utilisateur</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <source>Bediener</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Noch keine Benutzer</source>
+        <translation>Aucun utilisateur</translation>
+    </message>
+    <message>
+        <source>Benutzer ändern</source>
+        <translation>Modifier l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Code (5 Ziffern)</source>
+        <translation>Code (5 chiffres)</translation>
+    </message>
+    <message>
+        <source>Administrator: ja</source>
+        <translation>Administrateur : oui</translation>
+    </message>
+    <message>
+        <source>Administrator: nein</source>
+        <translation>Administrateur : non</translation>
+    </message>
+    <message>
+        <source>Benutzer löschen?</source>
+        <translation>Supprimer l'utilisateur ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

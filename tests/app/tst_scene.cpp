@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QInputMethod>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -465,6 +467,14 @@ private slots:
     void loginByTouchWithTheUserList();
     void inputLockMarksFollowTheLock();
     void testIntervalChosenByTouch();
+    void userEditorAddsChecksAndRemoves();
+    void listEditorAddsAndAsksBeforeDeletingAll();
+    void inputLockCoversTheListEditor();
+    void traceLogExportShowsTheOutcome_data();
+    void traceLogExportShowsTheOutcome();
+    void keyboardKeepsTheFieldInSight_data();
+    void keyboardKeepsTheFieldInSight();
+    void scannerFieldNeverOpensTheKeyboard();
 };
 
 void TestScene::rootDeclaresExactlyTheContract_data()
@@ -644,6 +654,10 @@ QQuickItem *findItem(QQuickItem *from, const QString &name)
 
 void tap(QQuickWindow *window, QQuickItem *item)
 {
+    if (!item) {
+        QTest::qFail("no such item to tap", __FILE__, __LINE__);
+        return;
+    }
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
@@ -667,6 +681,14 @@ QVariant call(QObject *target, const char *function, const QVariantList &args = 
     if (!called)
         qWarning("No function %s on %s", function, qPrintable(target->objectName()));
     return result;
+}
+
+// A list row's item: the view makes its rows when it lays itself out.
+QQuickItem *rowItem(QQuickItem *from, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    QTest::qWaitFor([&] { return (found = findItem(from, name)) && found->isVisible(); }, 5000);
+    return found;
 }
 
 QObject *store(QObject *window, const char *name)
@@ -1211,6 +1233,11 @@ void TestScene::noTextIsCut()
     call(service, "askFactoryDefault");
     QCOMPARE(cutTexts().join(" | "), QString());
     call(service, "answerFactoryDefault", {false});
+
+    // The menu's list pages, the user list with its editor and question,
+    // the selection lists (locked and not), the trace log and its pop-ups.
+    call(store(window, "navigator"), "home");
+    call(nav, "open", {"menu"});
     for (int page : {3, 4}) {
         call(nav, "setMenuPage", {page});
         QCOMPARE(cutTexts().join(" | "), QString());
@@ -1270,6 +1297,53 @@ void TestScene::noTextIsCut()
     QCOMPARE(cutTexts().join(" | "), QString());
     QVERIFY(QMetaObject::invokeMethod(findItem(intervals, "intervalChooser"), "openFor", Q_ARG(QVariant, 1)));
     QCOMPARE(cutTexts().join(" | "), QString());
+    auto &users = scene.backend.userModel;
+    users.addUserFromQML("Annabell", "12345", "1", "-");
+    users.addUserFromQML("Wolfgang", "23456", "0", "-");
+    call(session, "logIn", {QString("Annabell"), true, false});
+    QVERIFY(call(nav, "open", {"userList"}).toBool());
+    QQuickItem *userList = findItem(window->contentItem(), "userListScreen");
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QVERIFY(QMetaObject::invokeMethod(userList, "openEditor", Q_ARG(QVariant, -1), Q_ARG(QVariant, "Annabell"),
+                                      Q_ARG(QVariant, "1234 "), Q_ARG(QVariant, true), Q_ARG(QVariant, "-")));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    for (const char *refusal : {"nameLength", "codeLength", "codeChars", "codeTaken"}) {
+        store(window, "masterData")->property("_d").value<QObject *>()->setProperty("userError", refusal);
+        QCOMPARE(cutTexts().join(" | "), QString());
+    }
+    QVERIFY(QMetaObject::invokeMethod(userList, "closeEditor"));
+    tap(window, rowItem(userList, "userRemove0"));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    tap(window, findItem(userList, "userRemoveCancel"));
+    for (const char *kind : {"charge", "text", "steri", "ce", "ref"}) {
+        call(nav, "back");
+        QVERIFY(call(store(window, "masterData"), "openList", {kind}).toBool());
+        QCOMPARE(cutTexts().join(" | "), QString());
+    }
+    scene.backend.refModel.addRefFromQML("REF-2026-000123-A");
+    QQuickItem *listEditor = findItem(window->contentItem(), "listEditorScreen");
+    tap(window, findItem(listEditor, "listDeleteAll"));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    tap(window, findItem(listEditor, "listDeleteAllCancel"));
+    emit scene.backend.userModel.adminIsThere();
+    QCOMPARE(cutTexts().join(" | "), QString());
+    emit scene.backend.userModel.noAdmin();
+    call(nav, "back");
+    scene.backend.traceLogModel.addTraceLogFromQML("OK", "12.12.2026 10:00:00", "Annabell", "User Logged in", "0", "0", "0");
+    scene.backend.traceLogModel.addTraceLogFromQML("NOT OK", "12.12.2026 10:01:00", "Annabell", "Process", "180", "420", "2.5");
+    scene.backend.traceLogModel.addTraceLogFromQML("ER 20", "12.12.2026 10:02:00", "Annabell", "Change Secondlanguage", "0", "0", "0");
+    emit scene.backend.usbHandling.sendUsbIsPlugged();
+    QVERIFY(call(nav, "open", {"traceLog"}).toBool());
+    QCOMPARE(cutTexts().join(" | "), QString());
+    QObject *masterData = store(window, "masterData");
+    for (const char *outcome : {"done", "failed"}) {
+        masterData->property("_d").value<QObject *>()->setProperty("exportState", outcome);
+        QCOMPARE(cutTexts().join(" | "), QString());
+    }
+    call(masterData, "clearExportState");
+    tap(window, findItem(window->contentItem(), "traceLogDeleteAll"));
+    QCOMPARE(cutTexts().join(" | "), QString());
+    tap(window, findItem(window->contentItem(), "traceLogDeleteCancel"));
 }
 
 void TestScene::hostPrinterSwitchSurvivesARestart_data()
@@ -2023,6 +2097,297 @@ void TestScene::testIntervalChosenByTouch()
     QCOMPARE(traces.at(0).at(3).toString(), QString("Intervaltest entered"));
     tap(window, findItem(screen, "testIntervalsBack"));
     QCOMPARE(store(window, "navigator")->property("current").toString(), QString("menu"));
+}
+
+namespace {
+// The logged-in user is an administrator (the login itself is tested
+// with the login screen).
+void beAdministrator(QObject *window)
+{
+    call(store(window, "session"), "logIn", {QString("Annabell"), true, false});
+}
+
+// Types into the field that has the focus, as the keyboard does, then Return.
+void typeAndEnter(QQuickWindow *window, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window->activeFocusItem(), &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window->activeFocusItem(), &release);
+    }
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+QString lastEvent(const ModelTraceLog &log)
+{
+    return log.data(log.index(0, 0), Qt::UserRole + 4).toString();
+}
+} // namespace
+
+void TestScene::userEditorAddsChecksAndRemoves()
+{
+    // Touches and typing on the real user list over the real user model: a
+    // user is added and saved, a taken code is refused, removing asks first.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    beAdministrator(window);
+    QVERIFY(call(store(window, "navigator"), "open", {"userList"}).toBool());
+    QQuickItem *screen = findItem(window->contentItem(), "userListScreen");
+    QVERIFY(screen && screen->isVisible());
+    auto &users = scene.backend.userModel;
+
+    tap(window, findItem(screen, "userAdd"));
+    QQuickItem *editor = findItem(screen, "userEditor");
+    QVERIFY(editor->isVisible());
+    tap(window, findItem(editor, "userNameInput"));
+    typeAndEnter(window, "Anna");
+    tap(window, findItem(editor, "userCodeInput"));
+    typeAndEnter(window, "12345");
+    tap(window, findItem(editor, "userAdmin"));
+    tap(window, findItem(editor, "userEditorSave"));
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(users.rowCount(), 1);
+    const QByteArray saved = scene.box.readFile("/home/orvo/UserXML.xml");
+    for (const char *attribute : {"name=\"Anna\"", "password=\"12345\"", "adminRights=\"1\"", "packingList=\"-\""})
+        QVERIFY2(saved.contains(attribute), saved.constData());
+    QCOMPARE(lastEvent(scene.backend.traceLogModel), QString("Add User"));
+
+    // The same code again, then a built-in code: both taken.
+    for (const char *code : {"12345", "61374"}) {
+        tap(window, findItem(screen, "userAdd"));
+        tap(window, findItem(editor, "userNameInput"));
+        typeAndEnter(window, "Bert");
+        tap(window, findItem(editor, "userCodeInput"));
+        typeAndEnter(window, code);
+        tap(window, findItem(editor, "userEditorSave"));
+        QVERIFY(editor->isVisible());
+        QCOMPARE(findItem(editor, "userError")->property("text").toString(),
+                 QString("Dieser Code ist schon vergeben."));
+        QCOMPARE(users.rowCount(), 1);
+        tap(window, findItem(editor, "userEditorCancel"));
+    }
+    // A code of four digits never reaches the list.
+    tap(window, findItem(screen, "userAdd"));
+    tap(window, findItem(editor, "userNameInput"));
+    typeAndEnter(window, "Bert");
+    tap(window, findItem(editor, "userCodeInput"));
+    typeAndEnter(window, "1234");
+    tap(window, findItem(editor, "userEditorSave"));
+    QCOMPARE(findItem(editor, "userError")->property("text").toString(), QString("Der Code hat genau 5 Ziffern."));
+    tap(window, findItem(editor, "userEditorCancel"));
+
+    // Changed to an ordinary user with the same code: no code check.
+    tap(window, rowItem(screen, "userEdit0"));
+    QCOMPARE(findItem(editor, "userNameInput")->property("text").toString(), QString("Anna"));
+    tap(window, findItem(editor, "userAdmin"));
+    tap(window, findItem(editor, "userEditorSave"));
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(users.rowCount(), 1);
+    QCOMPARE(users.data(users.index(0, 0), Qt::UserRole + 3).toString(), QString("0"));
+    QVERIFY(scene.box.readFile("/home/orvo/UserXML.xml").contains("adminRights=\"0\""));
+
+    // Removing asks first.
+    tap(window, rowItem(screen, "userRemove0"));
+    QQuickItem *question = findItem(screen, "userRemovePopup");
+    QVERIFY(question->isVisible());
+    QCOMPARE(users.rowCount(), 1);
+    tap(window, findItem(question, "userRemoveCancel"));
+    QCOMPARE(users.rowCount(), 1);
+    tap(window, rowItem(screen, "userRemove0"));
+    tap(window, findItem(question, "userRemoveConfirm"));
+    QCOMPARE(users.rowCount(), 0);
+    QCOMPARE(scene.box.readFile("/home/orvo/UserXML.xml"), QByteArray("<Users/>\n"));
+    QCOMPARE(lastEvent(scene.backend.traceLogModel), QString("Remove User"));
+}
+
+void TestScene::listEditorAddsAndAsksBeforeDeletingAll()
+{
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    QVERIFY(call(store(window, "masterData"), "openList", {"charge"}).toBool());
+    QQuickItem *screen = findItem(window->contentItem(), "listEditorScreen");
+    QVERIFY(screen && screen->isVisible());
+    auto &batches = scene.backend.chargeModel;
+    tap(window, findItem(screen, "listEntryInput"));
+    typeAndEnter(window, "Lot 4711");
+    typeAndEnter(window, "Lot 4712");
+    QCOMPARE(batches.rowCount(), 2);
+    QCOMPARE(scene.box.readFile("/home/orvo/ChargenXML.xml"),
+             QByteArray("<Chargen>\n <Charge charge=\"Lot 4711\"/>\n <Charge charge=\"Lot 4712\"/>\n</Chargen>\n"));
+    QCOMPARE(lastEvent(scene.backend.traceLogModel), QString("Add Charge"));
+    tap(window, rowItem(screen, "listRemove0"));
+    QCOMPARE(batches.data(batches.index(0, 0), Qt::UserRole + 1).toString(), QString("Lot 4712"));
+    QCOMPARE(lastEvent(scene.backend.traceLogModel), QString("Remove Charge"));
+
+    QQuickItem *question = findItem(screen, "listDeleteAllPopup");
+    tap(window, findItem(screen, "listDeleteAll"));
+    QVERIFY(question->isVisible());
+    tap(window, findItem(question, "listDeleteAllCancel"));
+    QCOMPARE(batches.rowCount(), 1);
+    tap(window, findItem(screen, "listDeleteAll"));
+    tap(window, findItem(question, "listDeleteAllConfirm"));
+    QCOMPARE(batches.rowCount(), 0);
+    QCOMPARE(scene.box.readFile("/home/orvo/ChargenXML.xml"), QByteArray("<Chargen/>\n"));
+}
+
+void TestScene::inputLockCoversTheListEditor()
+{
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    scene.backend.refModel.addRefFromQML("REF-1");
+    emit scene.backend.userModel.adminIsThere();     // the input lock is on
+    QVERIFY(call(store(window, "masterData"), "openList", {"ref"}).toBool());
+    QQuickItem *screen = findItem(window->contentItem(), "listEditorScreen");
+    QVERIFY(findItem(screen, "listAddLock")->isVisible());
+    QVERIFY(findItem(screen, "listDeleteAllLock")->isVisible());
+    QVERIFY(!findItem(screen, "listEntry")->isEnabled());
+    tap(window, rowItem(screen, "listRemove0"));
+    tap(window, findItem(screen, "listDeleteAll"));
+    QVERIFY(!findItem(screen, "listDeleteAllPopup")->isVisible());
+    QCOMPARE(scene.backend.refModel.rowCount(), 1);
+    emit scene.backend.userModel.noAdmin();
+    QVERIFY(!findItem(screen, "listAddLock")->isVisible());
+    tap(window, rowItem(screen, "listRemove0"));
+    QCOMPARE(scene.backend.refModel.rowCount(), 0);
+    QCOMPARE(lastEvent(scene.backend.traceLogModel), QString("Remove Ref"));
+}
+
+void TestScene::traceLogExportShowsTheOutcome_data()
+{
+    // columns: exit code of the copy, the title shown
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("copied") << 0 << "Protokoll gespeichert";
+    QTest::newRow("copy failed") << 1 << "Speichern fehlgeschlagen";
+}
+
+void TestScene::traceLogExportShowsTheOutcome()
+{
+    QFETCH(int, exitCode);
+    QFETCH(QString, title);
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("QV520", "", 0, "520123");
+    // No "Machine started" entry in the middle of the test.
+    QMetaObject::invokeMethod(store(window, "stores")->property("startupTimer").value<QObject *>(), "stop");
+    const int entries = scene.backend.traceLogModel.rowCount() + 300;
+    for (int i = 0; i < 300; ++i)
+        scene.backend.traceLogModel.addTraceLogFromQML(i % 7 ? "OK" : "NOT OK", "12.12.2026 10:00:00", "Anna",
+                                                      "Process", "180", "420", "2.5");
+    QVERIFY(call(store(window, "navigator"), "open", {"traceLog"}).toBool());
+    QQuickItem *screen = findItem(window->contentItem(), "traceLogScreen");
+    QCOMPARE(findItem(screen, "traceLogView")->property("count").toInt(), entries);
+    // Without a stick there is no export, without an administrator no deleting.
+    QVERIFY(!findItem(screen, "traceLogExport")->isVisible());
+    QVERIFY(!findItem(screen, "traceLogDeleteAll")->isVisible());
+    emit scene.backend.usbHandling.sendUsbIsPlugged();
+    scene.sh.clear();
+    scene.sh.script("sudo cp", {exitCode, {}, false});
+    if (exitCode != 0)
+        TestSupport::expectWarning(QRegularExpression("Trace file not copied"));
+    tap(window, findItem(screen, "traceLogExport"));
+    QCOMPARE(scene.sh.commands().filter("sudo cp").value(0),
+             "sudo cp " + scene.box.root() + "/home/orvo/Network/Tracelog1.csv " + scene.box.root()
+                 + "/data/media/usb0/Tracelog-520123.csv");
+    QQuickItem *outcome = findItem(screen, "traceLogExportPopup");
+    QVERIFY(outcome->isVisible());
+    QCOMPARE(outcome->property("title").toString(), title);
+    tap(window, findItem(outcome, "traceLogExportClose"));
+    QVERIFY(!outcome->isVisible());
+
+    beAdministrator(window);
+    tap(window, findItem(screen, "traceLogDeleteAll"));
+    QQuickItem *question = findItem(screen, "traceLogDeletePopup");
+    QVERIFY(question->isVisible());
+    tap(window, findItem(question, "traceLogDeleteCancel"));
+    QCOMPARE(scene.backend.traceLogModel.rowCount(), entries);
+    tap(window, findItem(screen, "traceLogDeleteAll"));
+    tap(window, findItem(question, "traceLogDeleteConfirm"));
+    QCOMPARE(scene.backend.traceLogModel.rowCount(), 0);
+}
+
+void TestScene::keyboardKeepsTheFieldInSight_data()
+{
+    // columns: the screen, a field typed into first ("" for none), the field
+    // (the input inside it), whether it takes digits only
+    QTest::addColumn<QString>("screenName");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("digitsOnly");
+    QTest::newRow("list entry") << "listEditor" << "" << "listEntryInput" << false;
+    QTest::newRow("user name") << "userList" << "" << "userNameInput" << false;
+    QTest::newRow("user code") << "userList" << "" << "userCodeInput" << true;
+    QTest::newRow("user code after the name") << "userList" << "userNameInput" << "userCodeInput" << true;
+    QTest::newRow("user name after the code") << "userList" << "userCodeInput" << "userNameInput" << false;
+}
+
+void TestScene::keyboardKeepsTheFieldInSight()
+{
+    // The keyboard opens inside the window, and the field being typed into
+    // stays above it and below the header.
+    QFETCH(QString, screenName);
+    QFETCH(QString, before);
+    QFETCH(QString, field);
+    QFETCH(bool, digitsOnly);
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    window->showNormal();
+    window->resize(480, 272);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->height(), 272);
+    beAdministrator(window);
+    QVERIFY(call(store(window, "navigator"), "open", {screenName}).toBool());
+    QQuickItem *screen = findItem(window->contentItem(), screenName + "Screen");
+    if (screenName == "userList")
+        tap(window, findItem(screen, "userAdd"));
+    if (!before.isEmpty()) {
+        tap(window, findItem(screen, before));
+        QTRY_VERIFY(findItem(window->contentItem(), "inputPanel")->isVisible());
+    }
+    QQuickItem *input = findItem(screen, field);
+    QVERIFY(input && input->isVisible());
+    tap(window, input);
+    QVERIFY(input->hasActiveFocus());
+    QTRY_VERIFY(QGuiApplication::inputMethod()->isVisible());
+    QQuickItem *panel = findItem(window->contentItem(), "inputPanel");
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible() && panel->height() > 100);
+    QTRY_COMPARE(panel->y() + panel->height(), window->height());
+    QTest::keyClick(window, Qt::Key_1);
+    const QRectF placed = input->mapRectToScene(QRectF(0, 0, input->width(), input->height()));
+    QVERIFY2(placed.bottom() <= panel->y(), qPrintable(QString("field bottom %1, keyboard top %2")
+                                                           .arg(placed.bottom()).arg(panel->y())));
+    QVERIFY2(placed.top() >= 36, qPrintable(QString("field top %1").arg(placed.top())));
+    QCOMPARE(input->property("text").toString(), QString("1"));
+    // A number field asks the keyboard for its digit layout and takes
+    // nothing else.
+    const QString layout = panel->property("keyboard").value<QObject *>()->property("layout").toString();
+    QVERIFY2(layout.endsWith(digitsOnly ? "/layouts/fallback/digits.qml" : "/layouts/de_DE/main.qml"), qPrintable(layout));
+    QCOMPARE(bool(input->property("inputMethodHints").toInt() & Qt::ImhDigitsOnly), digitsOnly);
+    QTest::keyClick(window, Qt::Key_A);
+    QCOMPARE(input->property("text").toString(), QString(digitsOnly ? "1" : "1a"));
+}
+
+void TestScene::scannerFieldNeverOpensTheKeyboard()
+{
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    QSignalSpy shown(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged);
+    call(store(window, "stores"), "housekeeping");
+    QQuickItem *field = findItem(window->contentItem(), "scannerField");
+    QVERIFY(field->hasActiveFocus());
+    tap(window, field);
+    QTest::keyClick(window, Qt::Key_A);
+    QVERIFY(!QGuiApplication::inputMethod()->isVisible());
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(!findItem(window->contentItem(), "inputPanel")->isVisible());
 }
 
 SEALER_GUI_TEST_MAIN(TestScene)

@@ -267,15 +267,18 @@ void TestDocuviaHandling::traceFileRecreatedAfterDeletingNetworkData()
 void TestDocuviaHandling::traceCopyToStick_data()
 {
     // columns: serial number, target operand of the copy (ROOT = the sandbox
-    // root), exit code of the copy
+    // root), exit code of the copy, whether the copy is reported done (else
+    // failed)
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("copied") << "SN4711" << "ROOT/data/media/usb0/Tracelog-SN4711.csv" << 0;
-    QTest::newRow("copy failed") << "SN4711" << "ROOT/data/media/usb0/Tracelog-SN4711.csv" << 1;
+    QTest::addColumn<bool>("done");
+    QTest::newRow("copied") << "SN4711" << "ROOT/data/media/usb0/Tracelog-SN4711.csv" << 0 << true;
+    QTest::newRow("copy failed") << "SN4711" << "ROOT/data/media/usb0/Tracelog-SN4711.csv" << 1 << false;
+    QTest::newRow("stick full") << "SN4711" << "ROOT/data/media/usb0/Tracelog-SN4711.csv" << 28 << false;
     // A serial typed with shell characters stays one word and runs nothing.
     QTest::newRow("serial with blank, quote and ;")
-        << "SN 47'11;reboot" << "'ROOT/data/media/usb0/Tracelog-SN 47'\\''11;reboot.csv'" << 0;
+        << "SN 47'11;reboot" << "'ROOT/data/media/usb0/Tracelog-SN 47'\\''11;reboot.csv'" << 0 << true;
 }
 
 void TestDocuviaHandling::traceCopyToStick()
@@ -283,13 +286,19 @@ void TestDocuviaHandling::traceCopyToStick()
     QFETCH(QString, serial);
     QFETCH(QString, target);
     QFETCH(int, exitCode);
+    QFETCH(bool, done);
     Writer w;
     w.sh.script("sudo cp", {exitCode, {}, false});
     QSignalSpy finished(&w.docuvia, &DocuviaHandling::sendTracelogToUSBFinished);
+    QSignalSpy failed(&w.docuvia, &DocuviaHandling::sendTracelogToUSBFailed);
+    if (!done)
+        TestSupport::expectWarning(QRegularExpression("Trace file not copied"));
     w.docuvia.saveTracelogToUSB("/data/media/usb0", serial);
     QCOMPARE(w.sh.commands(),
              QStringList{"sudo cp " + w.box.root() + "/home/orvo/Network/Tracelog1.csv " + target.replace("ROOT", w.box.root())});
-    QCOMPARE(finished.count(), 1);
+    // Exactly one answer: a failed copy is never reported as done.
+    QCOMPARE(finished.count(), done ? 1 : 0);
+    QCOMPARE(failed.count(), done ? 0 : 1);
 
     w.sh.clear();
     w.docuvia.deleteNetworkData();

@@ -12,6 +12,7 @@ class TestLists : public QObject
     Q_OBJECT
 private slots:
     void listsAndTraceLogOutliveAPowerCut();
+    void userAddedOnTheScreenAndTraceLogOnTheStick();
 };
 
 void TestLists::listsAndTraceLogOutliveAPowerCut()
@@ -66,6 +67,69 @@ void TestLists::listsAndTraceLogOutliveAPowerCut()
                         " temp=\"0\" contactPressure=\"0\" speed=\"0\"/>\n"
                         "</TraceLogs>\n"));
     QCOMPARE(read("TraceLogXML1.xml.journal"), QByteArray());
+}
+
+void TestLists::userAddedOnTheScreenAndTraceLogOnTheStick()
+{
+    // Touches and typing on the real screens: a user added in the editor is
+    // in the user file after a restart; the trace log goes to the stick
+    // under the device's serial number.
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    QFile service(sim.path("/home/orvo/ServiceSettings.xml"));
+    QVERIFY(service.open(QIODevice::WriteOnly));
+    service.write("<ServiceSettings>\n <ServiceSetting deviceType=\"QV520\" printerTyp=\"\" printerValue=\"0\" "
+                  "serialNumber=\"520123\"/>\n</ServiceSettings>\n");
+    service.close();
+    auto read = [&](const QString &path) {
+        QFile f(sim.path(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+        QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
+        // The user list takes an administrator's code: the first built-in
+        // one, typed on the login that the entry opens.
+        QVERIFY(terminal.tap("menuButton"));
+        for (int page = 0; page < 7; ++page)
+            QVERIFY(terminal.tap("menuNextPage"));
+        QVERIFY(terminal.tap("menu_userList"));
+        for (const char *digit : {"6", "1", "3", "7", "4"})
+            QVERIFY(terminal.tap(QStringLiteral("loginDigit_") + QLatin1String(digit)));
+        QVERIFY(terminal.tap("loginAccept"));
+        QVERIFY(terminal.tap("userAdd"));
+        QVERIFY(terminal.tap("userNameInput"));
+        QVERIFY(terminal.type("Berta"));
+        QVERIFY(terminal.tap("userCodeInput"));
+        QVERIFY(terminal.type("24680"));
+        QVERIFY(terminal.tap("userAdmin"));
+        QVERIFY(terminal.tap("userEditorSave"));
+        QCOMPARE(terminal.modelRows("myUserModel"), QString("Berta,24680,1,-"));
+
+        // The trace log to the stick.
+        sim.command("stick in");
+        QVERIFY(terminal.waitForLog("USB stick: plugged"));
+        QVERIFY(terminal.tap("userListBack"));
+        QVERIFY(terminal.tap("menu_traceLog"));
+        QVERIFY(terminal.tap("traceLogExport"));
+        QVERIFY(terminal.tap("traceLogExportClose"));
+        const QByteArray copied = read("/data/media/usb0/Tracelog-520123.csv");
+        QVERIFY2(copied.startsWith("State;Date/Time;ID;Event;Temp;ContactPressure;Time;"), copied.constData());
+        QVERIFY2(copied.contains(";Add User;"), copied.constData());
+        ::kill(pid_t(terminal.process.processId()), SIGTERM);
+        QVERIFY(terminal.process.waitForFinished(15000));
+    }
+    {
+        RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+        QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
+        QCOMPARE(terminal.modelRows("myUserModel"), QString("Berta,24680,1,-"));
+        ::kill(pid_t(terminal.process.processId()), SIGTERM);
+        QVERIFY(terminal.process.waitForFinished(15000));
+    }
+    const QByteArray users = read("/home/orvo/UserXML.xml");
+    QVERIFY2(users.contains("name=\"Berta\"") && users.contains("password=\"24680\"")
+                 && users.contains("adminRights=\"1\""),
+             users.constData());
 }
 
 SEALER_TEST_MAIN(TestLists)

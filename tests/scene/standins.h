@@ -28,7 +28,6 @@ signals:
     void signalCommandReceived(QString command);
 };
 
-
 class UserModelStandIn : public QObject
 {
     Q_OBJECT
@@ -36,4 +35,12 @@ signals:
     void passwordIsValid(bool isValid, QString username, bool isAdmin, QString packingList);
     void adminIsThere();
     void noAdmin();
+};
+
+class DocuviaStandIn : public QObject
+{
+    Q_OBJECT
+signals:
+    void sendTracelogToUSBFinished();
+    void sendTracelogToUSBFailed();
 };

@@ -62,6 +62,7 @@ public slots:
         context->setContextProperty("myRS232Commands", &rs232);
         context->setContextProperty("myTimeHandling", time.get());
         context->setContextProperty("myUserModel", &users);
+        context->setContextProperty("myDocuviaHandling", &docuvia);
     }
 
 private:
@@ -76,6 +77,7 @@ private:
     UsbStandIn usb;
     RS232CommandsStandIn rs232;
     UserModelStandIn users;
+    DocuviaStandIn docuvia;
 };
 
 int main(int argc, char **argv)

@@ -133,6 +133,9 @@ public:
             == "called";
     }
 
+    // Types `text` and Return into the focused field of the scene.
+    bool type(const QString &text) { return askScene("?type " + text, "?type") == "typed"; }
+
     QProcess process;
     QString output;
 

@@ -54,11 +54,15 @@ QByteArray readFile(const QString &fileName);
         return QTest::qExec(&tc, argc, argv); \
     }
 
+// With the on-screen keyboard as the program sets it up (its input method
+// and the program's own layouts), so the scene loads as it does there.
 #define SEALER_GUI_TEST_MAIN(TestObject) \
     int main(int argc, char *argv[]) \
     { \
         qputenv("QT_QPA_PLATFORM", "offscreen"); \
         qputenv("QT_QUICK_BACKEND", "software"); \
+        qputenv("QT_IM_MODULE", "qtvirtualkeyboard"); \
+        qputenv("QT_VIRTUALKEYBOARD_LAYOUT_PATH", ":/layouts"); \
         QGuiApplication app(argc, argv); \
         TestSupport::installStrictWarnings(); \
         TestObject tc; \

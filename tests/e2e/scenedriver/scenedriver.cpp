@@ -23,6 +23,8 @@
 //                         call the function FUNCTION of the scene's object
 //                         of object name OBJECT (a store: what a screen
 //                         does), the arguments a JSON array
+//     ?type TEXT          type TEXT (then Return) into whatever has the
+//                         keyboard focus, as the on-screen keyboard would
 //
 // e.g. `extPrintSealcheckSignal [true, "Sealcheck", "12.12.2026 10:15:00"]`.
 // It speaks on standard error, each line starting with "scene-driver: ":
@@ -47,6 +49,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QQmlContext>
@@ -160,6 +163,10 @@ private:
             callFunction(rest);
             return;
         }
+        if (word == QLatin1String("?type")) {
+            type(rest);
+            return;
+        }
         QJsonArray arguments;
         if (!rest.isEmpty()) {
             const QJsonDocument document = QJsonDocument::fromJson(rest.toUtf8());
@@ -261,6 +268,10 @@ private:
     {
         const QString head = QStringLiteral("?tap ") + objectName + QStringLiteral(": ");
         auto *window = qobject_cast<QQuickWindow *>(m_window.data());
+        // A finger touches what the screen shows: lay out and draw what the
+        // last command changed (a new page of buttons) before looking.
+        if (window)
+            window->grabWindow();
         QQuickItem *item = window ? findItem(window->contentItem(), objectName) : nullptr;
         if (!item || !item->isVisible() || !item->isEnabled()) {
             say(head + QStringLiteral("failed, ")
@@ -276,6 +287,25 @@ private:
                             Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
         say(head + QStringLiteral("tapped"));
+    }
+
+    void type(const QString &text)
+    {
+        auto *window = qobject_cast<QQuickWindow *>(m_window.data());
+        QObject *focus = window ? window->activeFocusItem() : nullptr;
+        if (!focus) {
+            say(QStringLiteral("?type: failed, nothing has the focus"));
+            return;
+        }
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(focus, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(focus, &release);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &enter);
+        say(QStringLiteral("?type: typed"));
     }
 
     void reportText(const QString &objectName)
