@@ -59,8 +59,8 @@ in /home/orvo, on an X server of its own, and restarts it if it fails.")
 # X server with its touch input and keyboard data, xset and sudo for the
 # system commands, and systemd for the account and the units.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml-module-qtquick2, qml-module-qtquick-window2, \
-qtvirtualkeyboard-plugin, qml-module-qt-labs-folderlistmodel, fonts-dejavu-core, \
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, \
+qtvirtualkeyboard-plugin, qml-module-qtquick-virtualkeyboard, qml-module-qt-labs-folderlistmodel, fonts-dejavu-core, \
 xserver-xorg-core, xserver-xorg-input-libinput, xkb-data, x11-xserver-utils, sudo, systemd")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/preinst ${CMAKE_CURRENT_LIST_DIR}/postinst
   ${CMAKE_CURRENT_LIST_DIR}/prerm ${CMAKE_CURRENT_LIST_DIR}/postrm)

@@ -45,7 +45,7 @@ bool openWithStick(SimulatedSealer &sim, RunningTerminal &terminal, const QStrin
     sim.command("stick in " + stick);
     if (!terminal.waitForLog("USB stick: plugged", 10000))
         return false;
-    return terminal.call("session", "login", QJsonArray{"Chefin", true})
+    return terminal.call("session", "logIn", QJsonArray{"Chefin", true, false})
         && terminal.call("navigator", "open", QJsonArray{screen});
 }
 } // namespace

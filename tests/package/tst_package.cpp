@@ -263,16 +263,20 @@ void TestPackage::runtimeFilesComeFromDependencies()
         auto matches = import.globalMatch(QString::fromUtf8(readAll(it.next())));
         while (matches.hasNext()) {
             const auto m = matches.next();
-            // The program registers its own type module.
-            if (m.captured(1) != "MyLang")
+            // The program registers its own type modules.
+            if (m.captured(1) != "MyLang" && m.captured(1) != "Sealer")
                 modules << m.captured(1) + ' ' + m.captured(2);
         }
     }
     modules.removeDuplicates();
     QVERIFY2(modules.contains("QtQuick 2"), qPrintable(modules.join(", ")));
     for (const QString &module : modules) {
-        const QString base = qml + '/' + module.section(' ', 0, 0).replace('.', '/');
+        QString base = qml + '/' + module.section(' ', 0, 0).replace('.', '/');
         const QString versioned = base + '.' + module.section(' ', 1);
+        // A module without a folder of its own (the keyboard's layout
+        // plugins) is registered by the plugin of the module above it.
+        while (!QFile::exists(versioned + "/qmldir") && !QFile::exists(base + "/qmldir") && base.size() > qml.size())
+            base = base.section('/', 0, -2);
         files << (QFile::exists(versioned + "/qmldir") ? versioned : base) + "/qmldir";
     }
     files << QLibraryInfo::location(QLibraryInfo::PluginsPath) + "/platforminputcontexts/libqtvirtualkeyboardplugin.so";
