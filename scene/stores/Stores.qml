@@ -20,7 +20,13 @@ QtObject {
     }
     readonly property Session session: Session { objectName: "session" }
     readonly property Navigator navigator: Navigator { objectName: "navigator"; session: stores.session }
-    readonly property DeviceSettings device: DeviceSettings { objectName: "device"; out: stores.out }
+    readonly property DeviceSettings device: DeviceSettings {
+        objectName: "device"
+        out: stores.out
+        clock: stores.clock
+        setPoint: stores.setPoint
+        outputs: stores.outputs
+    }
     readonly property Selections selections: Selections { objectName: "selections"; out: stores.out; clock: stores.clock }
     readonly property Counters counters: Counters { objectName: "counters"; out: stores.out }
     readonly property TestReminders reminders: TestReminders { objectName: "reminders"; out: stores.out; clock: stores.clock }
@@ -113,6 +119,7 @@ QtObject {
         send("loadInkTestSettingsFromXMLSignal")
         send("loadPieceCounterReachedSettingsSignal")
         send("loadDocuvixSettingsFromXMLSignal")
+        device.startFromDefaultsIfNotLoaded()
         reminders.check()
     }
 
