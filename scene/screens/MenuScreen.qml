@@ -26,7 +26,11 @@ Item {
             { key: "serial", text: qsTr("Seriennummer") + mytrans.emptyString, symbol: "docu" },
             { key: "dateTime", text: qsTr("Datum und Uhrzeit") + mytrans.emptyString, symbol: "time" } ] },
         { title: qsTr("Prüfungen") + mytrans.emptyString, entries: [
-            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok" } ] }
+            { key: "sealCheck", text: qsTr("Testsiegelung") + mytrans.emptyString, symbol: "ok" } ] },
+        { title: qsTr("Konfiguration") + mytrans.emptyString, entries: [
+            { key: "docuSettings", text: qsTr("Dokumentation") + mytrans.emptyString, symbol: "docu" },
+            { key: "printerSettings", text: qsTr("Etikettendrucker") + mytrans.emptyString, symbol: "docu" },
+            { key: "deviceSettings", text: qsTr("Geräteeinstellungen") + mytrans.emptyString, symbol: "user" } ] }
     ]
     readonly property var page: pages[Math.max(0, Math.min(navigator.menuPage, pages.length - 1))]
 
@@ -40,6 +44,7 @@ Item {
         case "calibration": navigator.open("calibration"); break
         case "serial": navigator.open("serialEntry"); break
         case "dateTime": stores.dateTime.open(false); break
+        case "docuSettings": case "printerSettings": case "deviceSettings": navigator.open(key); break
         }
     }
 

@@ -9,7 +9,10 @@ var rows = [
     { name: "calibration", file: "CalibrationScreen.qml", access: "anyone" },
     { name: "serialEntry", file: "SerialEntryScreen.qml", access: "anyone" },
     { name: "sealCheck", file: "SealCheckScreen.qml", access: "anyone" },
-    { name: "dateTime", file: "DateTimeScreen.qml", access: "anyone" }
+    { name: "dateTime", file: "DateTimeScreen.qml", access: "anyone" },
+    { name: "docuSettings", file: "DocuSettingsScreen.qml", access: "admin" },
+    { name: "printerSettings", file: "PrinterSettingsScreen.qml", access: "admin" },
+    { name: "deviceSettings", file: "DeviceSettingsScreen.qml", access: "admin" }
 ]
 
 function find(name) {
