@@ -3,8 +3,9 @@
 # screenshots in German and English into this folder: the main screen's
 # (idle, heating, cycle running, good, failed, E9) and the date and time
 # set-up's (opened from the menu, a date that does not exist, the zone
-# chooser; touched with xdotool).
-#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|all]
+# chooser; touched with xdotool), and the settings screens' (documentation,
+# label printer with its preview, device, with one pop-up each).
+#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|settings|all]
 #   (default 221 all)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -62,7 +63,7 @@ shoot() {   # language name
     }
     : > "/tmp/sealer-shots-$LANG_NAME.log"
 
-    if [ "$SERIES" != "datetime" ]; then
+    if [ "$SERIES" = "all" ] || [ "$SERIES" = "main" ]; then
     start_terminal
     ctl "temp 60"
     snap heating 2
@@ -87,7 +88,7 @@ shoot() {   # language name
     stop_terminal
     fi
 
-    if [ "$SERIES" != "main" ]; then
+    if [ "$SERIES" = "all" ] || [ "$SERIES" = "datetime" ]; then
     # Date and time, from the menu's service page, at the positions of the
     # 480 x 272 layout. The time service's status as a system would give it.
     mkdir -p "$ROOT/sim/answers"
@@ -118,6 +119,32 @@ shoot() {   # language name
     fi
     fi
 
+    if [ "$SERIES" = "all" ] || [ "$SERIES" = "settings" ]; then
+    # The settings screens from the menu's configuration page, with a label
+    # of four places on the printer switched on at LP1.
+    printf '<ExtPrinterSettings>\n <ExtPrinterSetting mode="0" size="1" signWidth="1" count="1" barcodeWidth="1" udiActive="0" functionPlace1="date" functionPlace2="user" functionPlace3="serialNumber" functionPlace4="totalPieceCounter" functionPlace5="nothing" functionPlace6="nothing" functionPlace7="nothing"/>\n</ExtPrinterSettings>\n' > "$ROOT/home/orvo/ExtPrinterSettings.xml"
+    printf '<DocuvixSettings>\n <DocuvixSetting printList="1" printUser="1" printExpiry="0" printCharge="1" printText="1" printSterile="0" printSterilisator="1" printCE="1" printCount="0" printScannerData="1" printRef="1"/>\n</DocuvixSettings>\n' > "$ROOT/home/orvo/DocuvixSettings.xml"
+    ctl "printer on LP1"
+    ctl "temp 130"
+    start_terminal
+    sleep 1
+    touch_at 446 232    # menu
+    touch_at 446 66; touch_at 446 66; touch_at 446 66   # to the configuration page
+    snap settings-menu 0.3
+    touch_at 121 132    # documentation
+    snap settings-docu 0.5
+    touch_at 38 66      # back
+    touch_at 446 232; touch_at 446 66; touch_at 446 66; touch_at 446 66
+    touch_at 358 132    # label printer
+    snap settings-printer 1.5
+    touch_at 38 66
+    touch_at 446 232; touch_at 446 66; touch_at 446 66; touch_at 446 66
+    touch_at 121 210    # device
+    snap settings-device 0.5
+    touch_at 380 120    # date format
+    snap settings-device-dateformat 0.3
+    stop_terminal
+    fi
     kill $SIM 2>/dev/null || true
     wait $SIM 2>/dev/null || true
     rm -rf "$ROOT"

@@ -29,7 +29,11 @@ QtObject {
         var row = ScreenTable.find(name)
         if (row === null)
             return false
-        return row.access === "anyone" || (row.access === "admin" && session !== null && session.currentUserIsAdmin)
+        // While the user list holds no administrator nobody could log in as
+        // one, so the administrators' screens are open (as the input lock
+        // is off then).
+        return row.access === "anyone"
+            || (row.access === "admin" && session !== null && (session.currentUserIsAdmin || !session.adminWasFound))
     }
 
     function open(name) {

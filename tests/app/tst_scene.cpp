@@ -1336,7 +1336,8 @@ void TestScene::settingsScreensSaveWhatIsTapped()
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
     window->resize(480, 272);
-    // The screens are for administrators only.
+    // The screens are for administrators only, once the user list has one.
+    emit scene.backend.userModel.adminIsThere();
     QVERIFY(!openScreen(window, "docuSettings"));
     loginAdministrator(window);
 

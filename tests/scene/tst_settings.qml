@@ -296,4 +296,26 @@ TestCase {
                 ["dd.MM.yyyy", "English", "Off", "Off", "metric", "off", "0", "0", "Aus",
                  false, false, false, false, false])
     }
+
+    // --- who opens them ------------------------------------------------------
+
+    function test_administratorScreens_data() {
+        // tag; the user list holds an administrator; one is logged in; opens
+        return [
+            { tag: "no administrator in the list", adminInList: false, admin: false, opens: true },
+            { tag: "administrator in the list, nobody logged in", adminInList: true, admin: false, opens: false },
+            { tag: "administrator logged in", adminInList: true, admin: true, opens: true },
+        ]
+    }
+
+    function test_administratorScreens(data) {
+        s.session.adminFound(data.adminInList)
+        s.session._d.currentUserIsAdmin = data.admin
+        var screens = ["docuSettings", "printerSettings", "deviceSettings"]
+        for (var i = 0; i < screens.length; ++i) {
+            s.navigator.home()
+            compare(s.navigator.open(screens[i]), data.opens, screens[i])
+            compare(s.navigator.current, data.opens ? screens[i] : "main")
+        }
+    }
 }
