@@ -64,6 +64,7 @@ Item {
                 onClicked: navigator.back()
             }
             TouchButton {
+                objectName: "menuPrevious"
                 width: Style.touch + 8; height: Style.touch
                 symbol: "left"
                 enabled: navigator.menuPage > 0
@@ -78,6 +79,7 @@ Item {
                 font.bold: true
             }
             TouchButton {
+                objectName: "menuNext"
                 width: Style.touch + 8; height: Style.touch
                 symbol: "right"
                 enabled: navigator.menuPage < menu.pages.length - 1

@@ -84,56 +84,6 @@ Item {
                 spacing: Style.spacing
                 boundsBehavior: Flickable.StopAtBounds
                 model: ObjectModel {
-                    ValueRow {
-                        objectName: "printerMode"
-                        width: list.width
-                        valueWidth: 160
-                        text: qsTr("Druck") + mytrans.emptyString
-                        value: (settings[0] === 1 ? qsTr("jede zweite Siegelung")
-                                                  : qsTr("jede Siegelung")) + mytrans.emptyString
-                        onClicked: outputs.setPrinterSetting(0, settings[0] === 1 ? 0 : 1)
-                    }
-                    ValueRow {
-                        objectName: "printerSize"
-                        width: list.width
-                        valueWidth: 160
-                        text: qsTr("Etikett") + mytrans.emptyString
-                        value: settings[1] === 2 ? "60 x 44 mm" : "55 x 33 mm"
-                        onClicked: outputs.setPrinterSetting(1, settings[1] === 2 ? 1 : 2)
-                    }
-                    ValueRow {
-                        objectName: "printerSignWidth"
-                        width: list.width
-                        valueWidth: 160
-                        text: qsTr("Schriftbreite") + mytrans.emptyString
-                        value: settings[2] === 2 ? qsTr("breit") + mytrans.emptyString
-                                                 : qsTr("schmal") + mytrans.emptyString
-                        onClicked: outputs.setPrinterSetting(2, settings[2] === 2 ? 1 : 2)
-                    }
-                    ValueRow {
-                        objectName: "printerBarcodeWidth"
-                        width: list.width
-                        valueWidth: 160
-                        text: qsTr("Strichbreite") + mytrans.emptyString
-                        value: settings[4] === 2 ? qsTr("breit") + mytrans.emptyString
-                                                 : qsTr("schmal") + mytrans.emptyString
-                        onClicked: outputs.setPrinterSetting(4, settings[4] === 2 ? 1 : 2)
-                    }
-                    ValueRow {
-                        objectName: "printerCount"
-                        width: list.width
-                        valueWidth: 160
-                        text: qsTr("Anzahl") + mytrans.emptyString
-                        value: "" + settings[3]
-                        onClicked: countPopup.visible = true
-                    }
-                    SwitchRow {
-                        objectName: "printerUdi"
-                        width: list.width
-                        text: qsTr("UDI") + mytrans.emptyString
-                        checked: outputs.udiIsActive
-                        onToggled: outputs.setUdi(on)
-                    }
                     Column {
                         width: list.width
                         spacing: Style.spacing
@@ -194,6 +144,56 @@ Item {
                                 }
                             }
                         }
+                    }
+                    ValueRow {
+                        objectName: "printerMode"
+                        width: list.width
+                        valueWidth: 160
+                        text: qsTr("Druck") + mytrans.emptyString
+                        value: (settings[0] === 1 ? qsTr("jede zweite Siegelung")
+                                                  : qsTr("jede Siegelung")) + mytrans.emptyString
+                        onClicked: outputs.setPrinterSetting(0, settings[0] === 1 ? 0 : 1)
+                    }
+                    ValueRow {
+                        objectName: "printerSize"
+                        width: list.width
+                        valueWidth: 160
+                        text: qsTr("Etikett") + mytrans.emptyString
+                        value: settings[1] === 2 ? "60 x 44 mm" : "55 x 33 mm"
+                        onClicked: outputs.setPrinterSetting(1, settings[1] === 2 ? 1 : 2)
+                    }
+                    ValueRow {
+                        objectName: "printerSignWidth"
+                        width: list.width
+                        valueWidth: 160
+                        text: qsTr("Schriftbreite") + mytrans.emptyString
+                        value: settings[2] === 2 ? qsTr("breit") + mytrans.emptyString
+                                                 : qsTr("schmal") + mytrans.emptyString
+                        onClicked: outputs.setPrinterSetting(2, settings[2] === 2 ? 1 : 2)
+                    }
+                    ValueRow {
+                        objectName: "printerBarcodeWidth"
+                        width: list.width
+                        valueWidth: 160
+                        text: qsTr("Strichbreite") + mytrans.emptyString
+                        value: settings[4] === 2 ? qsTr("breit") + mytrans.emptyString
+                                                 : qsTr("schmal") + mytrans.emptyString
+                        onClicked: outputs.setPrinterSetting(4, settings[4] === 2 ? 1 : 2)
+                    }
+                    ValueRow {
+                        objectName: "printerCount"
+                        width: list.width
+                        valueWidth: 160
+                        text: qsTr("Anzahl") + mytrans.emptyString
+                        value: "" + settings[3]
+                        onClicked: countPopup.visible = true
+                    }
+                    SwitchRow {
+                        objectName: "printerUdi"
+                        width: list.width
+                        text: qsTr("UDI") + mytrans.emptyString
+                        checked: outputs.udiIsActive
+                        onToggled: outputs.setUdi(on)
                     }
                 }
             }

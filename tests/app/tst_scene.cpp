@@ -1360,8 +1360,6 @@ void TestScene::settingsScreensSaveWhatIsTapped()
     QQuickItem *printer = openScreen(window, "printerSettings");
     QVERIFY(printer);
     tapNamed(window, printer, "printerSizeButton");
-    QQuickItem *list = findItem(printer, "printerSettingsList");
-    list->setProperty("contentY", 324);
     tapNamed(window, printer, "printerPlace0");
     QQuickItem *functions = findItem(printer, "printerFunctionChoice");
     QVERIFY(functions->isVisible());

@@ -51,6 +51,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -133,7 +134,7 @@ private:
             return;
         }
         if (word == QLatin1String("?tap")) {
-            tap(rest);
+            tapAfterNextFrame(rest);
             return;
         }
         QJsonArray arguments;
@@ -200,6 +201,31 @@ private:
             rows << values.join(QLatin1Char(','));
         }
         say(head + rows.join(QStringLiteral(" | ")));
+    }
+
+    // The scene lays out what just changed (a new menu page, a list's rows)
+    // when it next draws: the tap waits for that frame, so that it lands
+    // where a finger would see the item. A window that draws nothing gets
+    // the tap after a while all the same.
+    void tapAfterNextFrame(const QString &objectName)
+    {
+        auto *window = qobject_cast<QQuickWindow *>(m_window.data());
+        if (!window) {
+            tap(objectName);
+            return;
+        }
+        auto done = std::make_shared<bool>(false);
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        auto once = [this, objectName, done, connection] {
+            if (*done)
+                return;
+            *done = true;
+            QObject::disconnect(*connection);
+            tap(objectName);
+        };
+        *connection = QObject::connect(window, &QQuickWindow::frameSwapped, this, once, Qt::QueuedConnection);
+        QTimer::singleShot(1000, this, once);
+        window->update();
     }
 
     // A press and a release at the centre of the visible, enabled item of
