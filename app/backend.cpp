@@ -2,7 +2,10 @@
 
 #include "app/startup.h"
 
+#include "app/labelpreviewprovider.h"
+
 #include <QQmlContext>
+#include <QQmlEngine>
 
 Backend::Backend(const Platform &platform)
     : externalPrinterHandling(platform)
@@ -219,6 +222,11 @@ void Backend::publish(QQmlContext *context)
     context->setContextProperty(QStringLiteral("myOEMHandling"), &oemHandling);
     context->setContextProperty(QStringLiteral("myRS232Commands"), &rs232Commands);
     context->setContextProperty(QStringLiteral("myChargeModel"), &chargeModel);
+    // Not a context property: the printer settings' label preview is a
+    // picture the engine asks for by address.
+    QQmlEngine *engine = context->engine();
+    if (engine && !engine->imageProvider(QStringLiteral("labelpreview")))
+        engine->addImageProvider(QStringLiteral("labelpreview"), new LabelPreviewProvider(externalPrinterHandling));
 }
 
 int Backend::connectScene(QObject *window)

@@ -167,7 +167,7 @@ void ExternalPrinterHandling::checkIfExtPrinterIsAvaible()
         emit extPrinterAvaible();
 }
 
-void ExternalPrinterHandling::loadLayout(int labelSize, bool udiIsActive)
+void ExternalPrinterHandling::loadLayout(LabelState &state, int labelSize, bool udiIsActive)
 {
     // Per label size (1 = 55 x 33 mm, 2 = 60 x 44 mm), in dots.
     struct Layout
@@ -181,16 +181,16 @@ void ExternalPrinterHandling::loadLayout(int labelSize, bool udiIsActive)
     if (labelSize != 1 && labelSize != 2)
         return; // the previous label's positions stay
     const Layout &l = layouts[labelSize - 1];
-    vCntrText = l.vText;
-    hCntrText = l.hText;
-    vCntrBMp = l.vBMp;
-    hCntrBMp = l.hBMp;
-    vCntrBcode = l.vBcode;
-    hCntrBcode = l.hBcode;
-    lineStepText = l.stepText;
-    lineStepBcode = l.stepBcode;
-    lineStepBMp = l.stepBMp;
-    printLinesMax = udiIsActive ? l.linesMaxUdi : l.linesMax;
+    state.vCntrText = l.vText;
+    state.hCntrText = l.hText;
+    state.vCntrBMp = l.vBMp;
+    state.hCntrBMp = l.hBMp;
+    state.vCntrBcode = l.vBcode;
+    state.hCntrBcode = l.hBcode;
+    state.lineStepText = l.stepText;
+    state.lineStepBcode = l.stepBcode;
+    state.lineStepBMp = l.stepBMp;
+    state.printLinesMax = udiIsActive ? l.linesMaxUdi : l.linesMax;
 }
 
 QString ExternalPrinterHandling::pictogramFor(const QString &function, bool unit)
@@ -245,43 +245,72 @@ void ExternalPrinterHandling::extPrintLabel(
     for (int i = 0; i < places.size(); ++i)
         qDebug() << QStringLiteral("place%1Function: ").arg(i + 1) << places.at(i).function;
 
-    if (charSignWidth == 1)
-        actualCharSize = command("XS");
-    else if (charSignWidth == 2)
-        actualCharSize = command("XM");
-    if (barcodeWidth == 1)
-        actualBarcodeWidth = QStringLiteral("01");
-    else if (barcodeWidth == 2)
-        actualBarcodeWidth = QStringLiteral("02");
-    loadLayout(labelSize, udiIsActive);
+    queue(composeLabel({unit, labelSize, charSignWidth, labelcount, barcodeWidth, udiIsActive, places}, m_label));
+}
 
+QByteArray ExternalPrinterHandling::previewLabel(const LabelRequest &request) const
+{
+    LabelState copy = m_label;
+    return composeLabel(request, copy);
+}
+
+bool ExternalPrinterHandling::labelRequest(const QVariantList &arguments, LabelRequest *request)
+{
+    if (arguments.size() != 27)
+        return false;
+    request->unit = arguments.at(0).toBool();
+    request->labelSize = arguments.at(1).toInt();
+    request->charSignWidth = arguments.at(2).toInt();
+    request->labelcount = arguments.at(3).toInt();
+    request->barcodeWidth = arguments.at(4).toInt();
+    request->udiIsActive = arguments.at(5).toBool();
+    request->places.clear();
+    for (int i = 6; i < 27; i += 3)
+        request->places.append({arguments.at(i).toBool(), arguments.at(i + 1).toString(), arguments.at(i + 2).toString()});
+    return true;
+}
+
+QByteArray ExternalPrinterHandling::composeLabel(const LabelRequest &request, LabelState &state) const
+{
+    static const QString barcodeHeight = QStringLiteral("030");
+    if (request.charSignWidth == 1)
+        state.actualCharSize = command("XS");
+    else if (request.charSignWidth == 2)
+        state.actualCharSize = command("XM");
+    if (request.barcodeWidth == 1)
+        state.actualBarcodeWidth = QStringLiteral("01");
+    else if (request.barcodeWidth == 2)
+        state.actualBarcodeWidth = QStringLiteral("02");
+    loadLayout(state, request.labelSize, request.udiIsActive);
+
+    LabelState &s = state;
     Stream job(*this);
-    for (int i = 0; i < places.size(); ++i) {
-        const Place &place = places.at(i);
+    for (int i = 0; i < request.places.size(); ++i) {
+        const Place &place = request.places.at(i);
         if (place.value.isEmpty())
             continue;
         // Lines run up the label from its first line; one whose item would
         // start above the label's edge (a negative position the printer
         // cannot place) is left out rather than spoiling the whole label.
-        if ((place.barcode ? vCntrBcode : vCntrText) < 0 || vCntrBMp < 0) {
+        if ((place.barcode ? s.vCntrBcode : s.vCntrText) < 0 || s.vCntrBMp < 0) {
             qDebug() << "Label full, place not printed: " << i + 1;
             continue;
         }
         if (place.barcode) {
-            job << position('V', vCntrBcode) + position('H', hCntrBcode) << Rotate180
-                << command("D1") + actualBarcodeWidth + actualBarcodeHeight + QLatin1Char('*') + place.value.toUpper()
+            job << position('V', s.vCntrBcode) + position('H', s.hCntrBcode) << Rotate180
+                << command("D1") + s.actualBarcodeWidth + barcodeHeight + QLatin1Char('*') + place.value.toUpper()
                        + QLatin1Char('+');
         } else {
-            job << position('V', vCntrText) + position('H', hCntrText) << Rotate180
-                << command("L0101") + actualCharSize + place.value;
+            job << position('V', s.vCntrText) + position('H', s.hCntrText) << Rotate180
+                << command("L0101") + s.actualCharSize + place.value;
         }
-        job << position('V', vCntrBMp) + position('H', hCntrBMp) << Rotate180 << command("L0202");
-        job.graphic(Pictograms::bitmap(pictogramFor(place.function, unit)));
-        vCntrBcode -= lineStepBcode;
-        vCntrText -= lineStepText;
-        vCntrBMp -= lineStepBMp;
+        job << position('V', s.vCntrBMp) + position('H', s.hCntrBMp) << Rotate180 << command("L0202");
+        job.graphic(Pictograms::bitmap(pictogramFor(place.function, request.unit)));
+        s.vCntrBcode -= s.lineStepBcode;
+        s.vCntrText -= s.lineStepText;
+        s.vCntrBMp -= s.lineStepBMp;
     }
-    queue(job.finish(labelcount));
+    return job.finish(request.labelcount);
 }
 
 void ExternalPrinterHandling::extPrintUDILabel(
@@ -297,7 +326,7 @@ void ExternalPrinterHandling::extPrintUDILabel(
 {
     const QStringList values = {place1Value, place2Value, place3Value, place4Value,
                                 place5Value, place6Value, place7Value};
-    loadLayout(labelSize, udiIsActive);
+    loadLayout(m_label, labelSize, udiIsActive);
 
     const QString udiHeader = QLatin1Char('+') + udiHeaderString;
     QString udiText = udiHeader;
@@ -308,13 +337,13 @@ void ExternalPrinterHandling::extPrintUDILabel(
 
     Stream job(*this);
     const QString smallFont = command("L0101") + command("XU");
-    job << position('V', vCntrText) + position('H', hCntrText) << Rotate180 << smallFont + udiHeader;
-    vCntrText -= 15;
+    job << position('V', m_label.vCntrText) + position('H', m_label.hCntrText) << Rotate180 << smallFont + udiHeader;
+    m_label.vCntrText -= 15;
     for (const QString &value : values) {
         if (value.isEmpty())
             continue;
-        job << position('V', vCntrText) + position('H', hCntrText) << Rotate180 << smallFont + value;
-        vCntrText -= 15;
+        job << position('V', m_label.vCntrText) + position('H', m_label.hCntrText) << Rotate180 << smallFont + value;
+        m_label.vCntrText -= 15;
     }
 
     const QString upper = udiText.toUpper();
@@ -324,15 +353,15 @@ void ExternalPrinterHandling::extPrintUDILabel(
     const QString hibcPlainString = upper + hibcCharacters.at(sum % 43);
     const QString cellSize = hibcPlainString.size() > 50 ? QStringLiteral("02,") : QStringLiteral("03,");
 
-    job << position('V', vCntrText) + position('H', hCntrBMp) << Rotate180 << command("L0202");
+    job << position('V', m_label.vCntrText) + position('H', m_label.hCntrBMp) << Rotate180 << command("L0202");
     job.graphic(Pictograms::bitmap(QStringLiteral("BMapHIBC")));
-    vCntrText -= 50;
+    m_label.vCntrText -= 50;
 
     // The symbol's data command announces how many bytes follow; it counts
     // the bytes actually sent, so a character that needs more than one byte
     // cannot make the printer read part of the data as commands.
     const QByteArray data = sonderZeichenKonventieren(hibcPlainString);
-    job << command("V") + QString::number(vCntrText) + command("H") + QString::number(hCntrBMp)
+    job << command("V") + QString::number(m_label.vCntrText) + command("H") + QString::number(m_label.hCntrBMp)
         << command("2D50,") + cellSize + cellSize + QStringLiteral("000,000")
         << command("DN") + QString::asprintf("%04d,", int(data.size())) << hibcPlainString;
     qDebug() << "LinuxPrinter:" << printerName;
@@ -343,15 +372,15 @@ void ExternalPrinterHandling::extPrintSealcheck(bool unit, const QString &event,
                                                 const QString &temp, const QString &contactPressure,
                                                 const QString &speed, const QString &user, const QString &serial)
 {
-    vCntrText = 220;
-    hCntrText = 245;
-    vCntrBMp = 220;
-    hCntrBMp = 420;
-    vCntrBcode = 140;
-    hCntrBcode = 190;
-    lineStepText = 48;
-    lineStepBMp = 46;
-    printLinesMax = 5;
+    m_label.vCntrText = 220;
+    m_label.hCntrText = 245;
+    m_label.vCntrBMp = 220;
+    m_label.hCntrBMp = 420;
+    m_label.vCntrBcode = 140;
+    m_label.hCntrBcode = 190;
+    m_label.lineStepText = 48;
+    m_label.lineStepBMp = 46;
+    m_label.printLinesMax = 5;
 
     Stream job(*this);
     job << command("V250") + command("H265") << Rotate180 << command("XM") + event;
@@ -371,12 +400,12 @@ void ExternalPrinterHandling::extPrintSealcheck(bool unit, const QString &event,
         {serial, QStringLiteral("BMapSN")},
     };
     for (const auto &line : lines) {
-        job << position('V', vCntrText) + position('H', hCntrText + 95) << Rotate180
+        job << position('V', m_label.vCntrText) + position('H', m_label.hCntrText + 95) << Rotate180
             << command("L0101") + command("XM") + line.value;
-        vCntrText -= 39;
-        job << position('V', vCntrBMp) + position('H', hCntrBMp) << Rotate180 << command("L0202");
+        m_label.vCntrText -= 39;
+        job << position('V', m_label.vCntrBMp) + position('H', m_label.hCntrBMp) << Rotate180 << command("L0202");
         job.graphic(Pictograms::bitmap(line.pictogram));
-        vCntrBMp -= 39;
+        m_label.vCntrBMp -= 39;
     }
     queue(job.finish(1));
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QVariantList>
 
 // The external label printer on USB: finds its device file, composes each
 // label as one job in the printer's command language, writes it to the job
@@ -37,6 +38,52 @@ public:
     // Labels waiting for the running copy to end.
     int waitingJobs() const { return m_waiting.size(); }
 
+    // One place of a label: its barcode switch, function key and value.
+    struct Place
+    {
+        bool barcode = false;
+        QString function;
+        QString value;
+    };
+    // The arguments of a product label, as the scene hands them over.
+    struct LabelRequest
+    {
+        bool unit = false;
+        int labelSize = 0;
+        int charSignWidth = 0;
+        int labelcount = 1;
+        int barcodeWidth = 0;
+        bool udiIsActive = false;
+        QList<Place> places;
+    };
+    // The 27 arguments of extPrintLabel in their order; false when there
+    // are not 27 of them.
+    static bool labelRequest(const QVariantList &arguments, LabelRequest *request);
+
+    // What a label carries over to the next one: the font and bar width
+    // chosen last, and the positions and steps of the layout loaded last (a
+    // label size, character width or bar width other than 1 or 2 keeps them).
+    struct LabelState
+    {
+        QString actualCharSize;
+        QString actualBarcodeWidth;
+        int vCntrText = 0;
+        int hCntrText = 0;
+        int vCntrBMp = 0;
+        int hCntrBMp = 0;
+        int vCntrBcode = 0;
+        int hCntrBcode = 0;
+        int lineStepText = 0;
+        int lineStepBcode = 0;
+        int lineStepBMp = 0;
+        int printLinesMax = 0;
+    };
+
+    // The bytes extPrintLabel would send for `request` now. Composed on a
+    // copy of the carried-over state: looking at a label never changes the
+    // next one printed.
+    QByteArray previewLabel(const LabelRequest &request) const;
+
 signals:
     void extPrinterAvaible();
     void extPrinterNotAvaible();
@@ -65,12 +112,6 @@ public slots:
                            const QString &serial);
 
 private:
-    struct Place
-    {
-        bool barcode;
-        QString function;
-        QString value;
-    };
     using Places = QList<Place>;
     struct Job
     {
@@ -79,7 +120,8 @@ private:
     };
     class Stream;
 
-    void loadLayout(int labelSize, bool udiIsActive);
+    static void loadLayout(LabelState &state, int labelSize, bool udiIsActive);
+    QByteArray composeLabel(const LabelRequest &request, LabelState &state) const;
     static QString pictogramFor(const QString &function, bool unit);
     void queue(const QByteArray &job);
     void sendNext();
@@ -91,20 +133,7 @@ private:
     QString printerName;
     QString linuxPrinter;
     const QString filename = QStringLiteral("label.txt");
-    QString actualCharSize;
-    QString actualBarcodeWidth;
-    const QString actualBarcodeHeight = QStringLiteral("030");
-
-    int vCntrText = 0;
-    int hCntrText = 0;
-    int vCntrBMp = 0;
-    int hCntrBMp = 0;
-    int vCntrBcode = 0;
-    int hCntrBcode = 0;
-    int lineStepText = 0;
-    int lineStepBcode = 0;
-    int lineStepBMp = 0;
-    int printLinesMax = 0;
+    LabelState m_label;
 
     QList<Job> m_waiting;
 };

@@ -9,10 +9,11 @@
 # due tests, the login empty, with digits, a wrong code, an administrator
 # needed, the device lock, the test intervals, the menu's login page), and
 # the lists' (the user list and its editor with the keyboard, a selection
-# list, the trace log with a few hundred entries and its copy to a stick);
-# the last three series are touched through the scene driver of the tests,
-# by the controls' names.
-#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|service|login|lists|all]
+# list, the trace log with a few hundred entries and its copy to a stick),
+# and the settings screens' (documentation, label printer with its
+# preview, device, with one pop-up each); the last four series are touched
+# through the scene driver of the tests, by the controls' names.
+#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|service|login|lists|settings|all]
 #   (default 221 all)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -417,6 +418,30 @@ shoot() {   # language name
     stop_terminal
     fi
 
+    if [ "$SERIES" = "all" ] || [ "$SERIES" = "settings" ]; then
+    # The settings screens from the menu's configuration page, with a label
+    # of four places on the printer switched on at LP1.
+    printf '<ExtPrinterSettings>\n <ExtPrinterSetting mode="0" size="1" signWidth="1" count="1" barcodeWidth="1" udiActive="0" functionPlace1="date" functionPlace2="user" functionPlace3="serialNumber" functionPlace4="totalPieceCounter" functionPlace5="nothing" functionPlace6="nothing" functionPlace7="nothing"/>\n</ExtPrinterSettings>\n' > "$ROOT/home/orvo/ExtPrinterSettings.xml"
+    printf '<DocuvixSettings>\n <DocuvixSetting printList="1" printUser="1" printExpiry="0" printCharge="1" printText="1" printSterile="0" printSterilisator="1" printCE="1" printCount="0" printScannerData="1" printRef="1"/>\n</DocuvixSettings>\n' > "$ROOT/home/orvo/DocuvixSettings.xml"
+    ctl "printer on LP1"
+    ctl "temp 130"
+    start_terminal
+    sleep 1
+    drive "?tap menuButton"
+    drive '?call navigator setMenuPage [8]'
+    snap settings-menu 0.3
+    drive "?tap menu_docuSettings"
+    snap settings-docu 0.5
+    drive '?call navigator back'
+    drive "?tap menu_printerSettings"
+    snap settings-printer 1.5
+    drive '?call navigator back'
+    drive "?tap menu_deviceSettings"
+    snap settings-device 0.5
+    touch_at 380 120    # date format
+    snap settings-device-dateformat 0.3
+    stop_terminal
+    fi
     kill $SIM 2>/dev/null || true
     wait $SIM 2>/dev/null || true
     rm -rf "$ROOT"

@@ -94,7 +94,14 @@ Item {
             { key: "userList", text: qsTr("Benutzer") + mytrans.emptyString, symbol: "user",
               run: function () { menu.protectedAction("UserList", function () { navigator.open("userList") }) } },
             { key: "traceLog", text: qsTr("Protokoll") + mytrans.emptyString, symbol: "docu",
-              run: function () { navigator.open("traceLog") } } ] }
+              run: function () { navigator.open("traceLog") } } ] },
+        { title: qsTr("Einrichtung") + mytrans.emptyString, entries: [
+            { key: "docuSettings", text: qsTr("Dokumentation") + mytrans.emptyString, symbol: "docu",
+              run: function () { menu.openProtected("docuSettings") } },
+            { key: "printerSettings", text: qsTr("Etikettendrucker") + mytrans.emptyString, symbol: "docu",
+              run: function () { menu.openProtected("printerSettings") } },
+            { key: "deviceSettings", text: qsTr("Geräteeinstellungen") + mytrans.emptyString, symbol: "user",
+              run: function () { menu.openProtected("deviceSettings") } } ] }
     ]
     readonly property var page: pages[Math.max(0, Math.min(navigator.menuPage, pages.length - 1))]
 

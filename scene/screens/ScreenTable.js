@@ -1,7 +1,8 @@
 .pragma library
 
 // Every screen of the scene: its name (what the navigator opens), its file
-// beside this one, and who may open it ("anyone"; "admin": an administrator
+// beside this one, and who may open it ("anyone"; "unlocked": anyone while
+// the input lock is off, else an administrator; "admin": an administrator
 // at the terminal; "service": the built-in service user or the master code).
 // A screen is loaded the first time it is opened.
 var rows = [
@@ -28,7 +29,10 @@ var rows = [
     { name: "testIntervals", file: "TestIntervalsScreen.qml", access: "admin" },
     { name: "userList", file: "UserListScreen.qml", access: "admin" },
     { name: "listEditor", file: "ListEditorScreen.qml", access: "anyone" },
-    { name: "traceLog", file: "TraceLogScreen.qml", access: "anyone" }
+    { name: "traceLog", file: "TraceLogScreen.qml", access: "anyone" },
+    { name: "docuSettings", file: "DocuSettingsScreen.qml", access: "unlocked" },
+    { name: "printerSettings", file: "PrinterSettingsScreen.qml", access: "unlocked" },
+    { name: "deviceSettings", file: "DeviceSettingsScreen.qml", access: "unlocked" }
 ]
 
 function find(name) {

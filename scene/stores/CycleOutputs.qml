@@ -25,6 +25,13 @@ QtObject {
     // mode, size, signWidth, count, barcodeWidth
     readonly property alias printerSettings: d.printerSettings
     readonly property alias printerFunctions: d.printerFunctions
+    // Per place: print its value as a barcode. With the UDI switch they
+    // last for this run only: the stored printer settings do not bring them
+    // back.
+    readonly property alias barcodeSwitches: d.barcodeSwitches
+    readonly property alias udiIsActive: d.udiIsActive
+    // The picture of the label the printer settings would print now.
+    readonly property string previewSource: "image://labelpreview/label/" + hexOf(JSON.stringify(labelArguments()))
     readonly property alias counterForSecondPrint: d.counterForSecondPrint
     readonly property alias voiceIsActive: d.voiceIsActive
 
@@ -39,6 +46,11 @@ QtObject {
         property bool printerExtIsActive: false
         property var printerSettings: [0, 1, 1, 1, 1]
         property var printerFunctions: ["nothing", "nothing", "nothing", "nothing", "nothing", "nothing", "nothing"]
+        property var barcodeSwitches: [false, false, false, false, false, false, false]
+        property bool udiIsActive: false
+        // The latest good cycle's averages, for labels printed outside a cycle.
+        property int lastTemp: 0
+        property int lastNewton: 0
         property int counterForSecondPrint: 0
         property bool voiceIsActive: false
     }
@@ -65,6 +77,14 @@ QtObject {
         d.docuvixFlags = dataList
     }
 
+    // One item of the per-seal record switched on or off; all eleven saved.
+    function setDocuvixFlag(index, on) {
+        var flags = d.docuvixFlags.slice(0)
+        flags[index] = on
+        d.docuvixFlags = flags
+        send("saveDocuvixSettingsSignal", flags)
+    }
+
     function printerDetected(found) {
         d.extPrinterDetected = found
     }
@@ -72,6 +92,38 @@ QtObject {
     function printerSettingsLoaded(printerSettings, printerValues) {
         d.printerSettings = printerSettings
         d.printerFunctions = printerValues
+    }
+
+    // The label settings: mode, size, character width, copies, bar width
+    // (index into printerSettings), and the function of each place; each
+    // change saves the group.
+    function setPrinterSetting(index, value) {
+        var p = d.printerSettings.slice(0)
+        p[index] = value
+        d.printerSettings = p
+        savePrinterSettings()
+    }
+
+    function setPlaceFunction(place, fn) {
+        var f = d.printerFunctions.slice(0)
+        f[place] = fn
+        d.printerFunctions = f
+        savePrinterSettings()
+    }
+
+    function setBarcode(place, on) {
+        var b = d.barcodeSwitches.slice(0)
+        b[place] = on
+        d.barcodeSwitches = b
+    }
+
+    function setUdi(on) {
+        d.udiIsActive = on
+        savePrinterSettings()
+    }
+
+    function savePrinterSettings() {
+        send("saveExternalPrinterSettingsSignal", d.printerSettings.concat([d.udiIsActive]).concat(d.printerFunctions))
     }
 
     // The stored state (the marker, then the device settings' switch).
@@ -90,6 +142,11 @@ QtObject {
 
     function voiceLoaded(on) {
         d.voiceIsActive = on
+    }
+
+    function setVoice(on) {
+        d.voiceIsActive = on
+        send("saveVoiceActiveStateSignal", [on])
     }
 
     function voiceFinished() {
@@ -173,9 +230,16 @@ QtObject {
         }
     }
 
+    // What a place would print now (with the latest good cycle's values).
+    function placeValueNow(fn) {
+        return placeValue(fn, d.lastTemp, d.lastNewton)
+    }
+
     // After a good cycle: a label every cycle (mode 0) or every second one
     // (mode 1), when a printer is there and printing is on.
     function printLabelIfDue(temp, newton) {
+        d.lastTemp = temp
+        d.lastNewton = newton
         if (!d.extPrinterDetected || !d.printerExtIsActive)
             return
         d.counterForSecondPrint += 1
@@ -191,13 +255,50 @@ QtObject {
         }
         if (!due)
             return
+        send("extPrintLabelSignal", labelArguments(temp, newton))
+    }
+
+    // The label's arguments: units, size, character width, copies, bar
+    // width, UDI, then per place its barcode switch, function and value.
+    // Without a cycle's values, those of the latest good cycle.
+    function labelArguments(temp, newton) {
+        if (temp === undefined) {
+            temp = d.lastTemp
+            newton = d.lastNewton
+        }
         var p = d.printerSettings
-        var args = [setPoint.fpsIsActive, p[1], p[2], p[3], p[4], false]
+        var args = [setPoint ? setPoint.fpsIsActive : false, p[1], p[2], p[3], p[4], d.udiIsActive]
         for (var i = 0; i < 7; ++i) {
             var fn = d.printerFunctions[i] || "nothing"
-            args.push(false, fn, placeValue(fn, temp, newton))
+            args.push(d.barcodeSwitches[i] === true, fn, placeValue(fn, temp, newton))
         }
-        send("extPrintLabelSignal", args)
+        return args
+    }
+
+    // A label now, with the values the places would print now.
+    function testPrint() {
+        send("extPrintLabelSignal", labelArguments())
+    }
+
+    // The UDI label: the header, then the product label's arguments.
+    function printUdiLabel(header) {
+        send("extPrintUDILabelSignal", [header].concat(labelArguments()))
+    }
+
+    // UTF-8 in hexadecimal: an address part no value can break.
+    function hexOf(text) {
+        var encoded = encodeURIComponent(text)
+        var hex = ""
+        for (var i = 0; i < encoded.length; ++i) {
+            if (encoded[i] === "%") {
+                hex += encoded.substr(i + 1, 2).toLowerCase()
+                i += 2
+            } else {
+                var code = encoded.charCodeAt(i).toString(16)
+                hex += code.length < 2 ? "0" + code : code
+            }
+        }
+        return hex
     }
 
     // The test printout of a confirmed test seal.

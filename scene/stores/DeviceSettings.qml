@@ -8,6 +8,10 @@ QtObject {
     id: device
 
     property var out: null
+    // What a choice applies besides being saved.
+    property var clock: null
+    property var setPoint: null
+    property var outputs: null
 
     readonly property alias deviceStrings: d.deviceStrings
     readonly property alias deviceBools: d.deviceBools
@@ -26,7 +30,30 @@ QtObject {
     readonly property int printerIntIndex: 2
     readonly property int printerExtIndex: 3
     readonly property int packingIndex: 4
+    readonly property int dateFormatIndex: 0
     readonly property int firstLanguageIndex: 1
+    readonly property int secondLanguageIndex: 2
+    readonly property int thirdLanguageIndex: 3
+    readonly property int measurmentIndex: 4
+    readonly property int voiceIndex: 5
+    readonly property int userStandByIndex: 7
+
+    // The date formats offered: the label the operator picks, the pattern
+    // every date is written with.
+    readonly property var dateFormats: [
+        ["TT.MM.JJJJ", "dd.MM.yyyy"], ["MM.TT.JJJJ", "MM.dd.yyyy"], ["JJJJ.MM", "yyyy.MM"],
+        ["JJJJ", "yyyy"], ["JAN.TT.JJJJ", "MMM.dd.yyyy"], ["JJJJ.MM.TT", "yyyy.MM.dd"]
+    ]
+    // User stand-by offered, in minutes (0 = off).
+    readonly property var userStandbyChoices: [0, 5, 10, 15, 30, 60]
+
+    // What the text record for the TCP string link carries (date and time,
+    // temperature, force, speed, total counter, serial number, then the
+    // eleven documentation items), and the string server's state: only
+    // kept, nothing here starts a server.
+    readonly property alias tcpSwitches: d.tcpSwitches
+    readonly property alias serverIsActive: d.serverIsActive
+    readonly property alias serverPort: d.serverPort
 
     property QtObject _d: QtObject {
         id: d
@@ -36,6 +63,95 @@ QtObject {
         property string printerTyp: ""
         property int printerValue: 0
         property string serialNumber: "serial"
+        property var tcpSwitches: [false, false, false, false, false, false, false, false, false,
+                                   false, false, false, false, false, false, false, false]
+        property bool serverIsActive: false
+        property int serverPort: 5000
+    }
+
+    // A device that never saved its settings has nothing to load; once the
+    // start-up loads are through, its first choice starts from these, or
+    // no choice (the language above all) would ever be kept.
+    function startFromDefaultsIfNotLoaded() {
+        if (deviceSettingsKnown)
+            return
+        d.deviceStrings = [clock ? clock.dateFormat : "dd.MM.yyyy", "German", "Off", "Off",
+                           setPoint && setPoint.fpsIsActive ? "imperial" : "metric",
+                           outputs && outputs.voiceIsActive ? "on" : "off", "0", "0", "Aus"]
+        d.deviceBools = [clock ? clock.time12hIsActive : false, false, false,
+                         outputs ? outputs.printerExtIsActive : false, false]
+    }
+
+    function stringAt(index) {
+        return d.deviceStrings.length > index ? d.deviceStrings[index] : ""
+    }
+
+    function patternOf(label) {
+        for (var i = 0; i < dateFormats.length; ++i)
+            if (dateFormats[i][0] === label)
+                return dateFormats[i][1]
+        return ""
+    }
+
+    function labelOf(pattern) {
+        for (var i = 0; i < dateFormats.length; ++i)
+            if (dateFormats[i][1] === pattern)
+                return dateFormats[i][0]
+        return ""
+    }
+
+    // The date format by its label: applied, kept on its own and with the
+    // device settings.
+    function chooseDateFormat(label) {
+        var pattern = patternOf(label)
+        if (pattern === "")
+            return
+        clock.setDateFormat(pattern)
+        out.send("saveDateformatToXMLSignal", [pattern])
+        saveString(dateFormatIndex, pattern)
+    }
+
+    function setTime12h(on) {
+        clock.setTime12h(on)
+        saveSwitch(time12hIndex, on)
+    }
+
+    function chooseSecondLanguage(name) {
+        saveString(secondLanguageIndex, name)
+        outputs.addTrace("OK", "Change Secondlanguage", 0, 0, 0)
+    }
+
+    function chooseThirdLanguage(name) {
+        saveString(thirdLanguageIndex, name)
+        outputs.addTrace("OK", "Change Thirdlanguage", 0, 0, 0)
+    }
+
+    function setImperial(on) {
+        setPoint.setUnits(on)
+        saveString(measurmentIndex, on ? "imperial" : "metric")
+    }
+
+    function setVoice(on) {
+        outputs.setVoice(on)
+        saveString(voiceIndex, on ? "on" : "off")
+    }
+
+    function chooseUserStandby(minutes) {
+        saveString(userStandByIndex, "" + minutes)
+        outputs.addTrace("OK", "Change User Standby", 0, 0, 0)
+    }
+
+    function setTcpSwitch(index, on) {
+        var s = d.tcpSwitches.slice(0)
+        s[index] = on
+        d.tcpSwitches = s
+        out.send("saveTCPStringSettingsSignal", s)
+    }
+
+    function setServer(on, port) {
+        d.serverIsActive = on
+        d.serverPort = port
+        out.send("saveServerStateSignal", [on, port])
     }
 
     function deviceSettingsLoaded(stringDataList, boolDataList) {

@@ -38,6 +38,8 @@ QtObject {
     }
 
     function apply(value) {
+        if (value !== d.current)
+            console.log("Language: " + nameOf(value))
         d.current = value
         mytrans.updateLanguage(value)
     }

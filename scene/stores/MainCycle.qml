@@ -22,7 +22,7 @@ QtObject {
         length: main.setPoint ? main.setPoint.settedTime : 30
         onStarted: main.cycleStarted()
         onLeverOpen: main.leverOpened(first)
-        onTimeUp: main.outputs.voiceFinished()
+        onTimeUp: { console.log("Sealing time reached"); main.outputs.voiceFinished() }
         onFinished: main.cycleFinished(failed)
         onOvertime: main.overtime()
     }

@@ -33,9 +33,12 @@ QtObject {
         var row = ScreenTable.find(name)
         if (row === null)
             return false
+        // "unlocked": the settings, which the input lock keeps from ordinary
+        // users once an administrator exists (without one the lock is off).
         return row.access === "anyone"
             || (row.access === "admin" && session !== null && session.adminAccess)
             || (row.access === "service" && session !== null && session.serviceAccess)
+            || (row.access === "unlocked" && (session === null || !session.inputLockIsActive || session.adminAccess))
     }
 
     function open(name) {

@@ -28,7 +28,13 @@ QtObject {
         // Rights given for one protected function end at the main screen.
         onCurrentChanged: if (current === "main") stores.session.dropGrants()
     }
-    readonly property DeviceSettings device: DeviceSettings { objectName: "device"; out: stores.out }
+    readonly property DeviceSettings device: DeviceSettings {
+        objectName: "device"
+        out: stores.out
+        clock: stores.clock
+        setPoint: stores.setPoint
+        outputs: stores.outputs
+    }
     readonly property Selections selections: Selections { objectName: "selections"; out: stores.out; clock: stores.clock }
     readonly property Counters counters: Counters { objectName: "counters"; out: stores.out; records: stores.outputs }
     readonly property TestReminders reminders: TestReminders {
@@ -163,6 +169,7 @@ QtObject {
         send("loadInkTestSettingsFromXMLSignal")
         send("loadPieceCounterReachedSettingsSignal")
         send("loadDocuvixSettingsFromXMLSignal")
+        device.startFromDefaultsIfNotLoaded()
         reminders.check()
     }
 

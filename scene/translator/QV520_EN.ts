@@ -120,6 +120,13 @@
     </message>
 </context>
 <context>
+    <name>ChoicePopUp</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ConfigMenuScreen</name>
     <message>
         <source>Erststart</source>
@@ -409,6 +416,188 @@
     <message>
         <source>Entsperren</source>
         <translation>Unlock</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsScreen</name>
+    <message>
+        <source>Datum/Uhrzeit</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Anpresskraft</source>
+        <translation>Contact force</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Gesamtzähler</source>
+        <translation>Total counter</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Packliste</source>
+        <translation>Packing list</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum</source>
+        <translation>Expiry date</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Sterilisation type</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Steriliser</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Scannerdaten</source>
+        <translation>Scanner data</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Geräteeinstellungen</source>
+        <translation>Device settings</translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>12-Stunden-Uhr</source>
+        <translation>12-hour clock</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Zweite Sprache</source>
+        <translation>Second language</translation>
+    </message>
+    <message>
+        <source>Dritte Sprache</source>
+        <translation>Third language</translation>
+    </message>
+    <message>
+        <source>Zoll-Einheiten (°F, lbf)</source>
+        <translation>Imperial units (°F, lbf)</translation>
+    </message>
+    <message>
+        <source>Sprachausgabe</source>
+        <translation>Voice output</translation>
+    </message>
+    <message>
+        <source>Benutzer abmelden nach</source>
+        <translation>Log user out after</translation>
+    </message>
+    <message>
+        <source>TCP-Datensatz</source>
+        <translation>TCP record</translation>
+    </message>
+    <message>
+        <source>%1 von 17</source>
+        <translation>%1 of 17</translation>
+    </message>
+    <message>
+        <source>TCP-Server, Port %1</source>
+        <translation>TCP server, port %1</translation>
+    </message>
+    <message>
+        <source>TCP-Datensatz enthält</source>
+        <translation>TCP record contains</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>DocuSettingsScreen</name>
+    <message>
+        <source>Packliste</source>
+        <translation>Packing list</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum</source>
+        <translation>Expiry date</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Sterilisation type</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Steriliser</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Scannerdaten</source>
+        <translation>Scanner data</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Dokumentation</source>
+        <translation>Documentation</translation>
     </message>
 </context>
 <context>
@@ -921,6 +1110,22 @@
         <source>Protokoll</source>
         <translation>Trace log</translation>
     </message>
+    <message>
+        <source>Einrichtung</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Dokumentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker</source>
+        <translation>Label printer</translation>
+    </message>
+    <message>
+        <source>Geräteeinstellungen</source>
+        <translation>Device settings</translation>
+    </message>
 </context>
 <context>
     <name>MonitoringScreen</name>
@@ -1151,11 +1356,11 @@
     </message>
     <message>
         <source>Sterilisator</source>
-        <translation>Sterilizer</translation>
+        <translation>Steriliser</translation>
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Sterilization method</translation>
+        <translation>Sterilisation type</translation>
     </message>
     <message>
         <source>CE</source>
@@ -1239,6 +1444,161 @@
     <message>
         <source>Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSettingsScreen</name>
+    <message>
+        <source>Nichts</source>
+        <translation>Nothing</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum</source>
+        <translation>Expiry date</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Stückzähler</source>
+        <translation>Piece counter</translation>
+    </message>
+    <message>
+        <source>Gesamtzähler</source>
+        <translation>Total counter</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Sterilisation type</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Steriliser</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Anpresskraft</source>
+        <translation>Contact force</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Scannerdaten</source>
+        <translation>Scanner data</translation>
+    </message>
+    <message>
+        <source>Verwendung</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker</source>
+        <translation>Label printer</translation>
+    </message>
+    <message>
+        <source>Testdruck</source>
+        <translation>Test print</translation>
+    </message>
+    <message>
+        <source>UDI-Etikett</source>
+        <translation>UDI label</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>jede zweite Siegelung</source>
+        <translation>every second sealing</translation>
+    </message>
+    <message>
+        <source>jede Siegelung</source>
+        <translation>every sealing</translation>
+    </message>
+    <message>
+        <source>Etikett</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Schriftbreite</source>
+        <translation>Character width</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>Strichbreite</source>
+        <translation>Bar width</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>UDI</source>
+        <translation>UDI</translation>
+    </message>
+    <message>
+        <source>Drucker bereit</source>
+        <translation>Printer ready</translation>
+    </message>
+    <message>
+        <source>Kein Drucker</source>
+        <translation>No printer</translation>
+    </message>
+    <message>
+        <source>Anzahl Etiketten</source>
+        <translation>Number of labels</translation>
+    </message>
+    <message>
+        <source>Platz %1 druckt</source>
+        <translation>Place %1 prints</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1732,17 @@
     <message>
         <source>Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchRow</name>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,13 @@
     </message>
 </context>
 <context>
+    <name>ChoicePopUp</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>ConfigMenuScreen</name>
     <message>
         <source>Erststart</source>
@@ -409,6 +416,188 @@
     <message>
         <source>Entsperren</source>
         <translation>Entsperren</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsScreen</name>
+    <message>
+        <source>Datum/Uhrzeit</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Anpresskraft</source>
+        <translation>Anpresskraft</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Gesamtzähler</source>
+        <translation>Gesamtzähler</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Packliste</source>
+        <translation>Packliste</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum</source>
+        <translation>Verfallsdatum</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Sterilisationsart</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Sterilisator</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Scannerdaten</source>
+        <translation>Scannerdaten</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Geräteeinstellungen</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>12-Stunden-Uhr</source>
+        <translation>12-Stunden-Uhr</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Zweite Sprache</source>
+        <translation>Zweite Sprache</translation>
+    </message>
+    <message>
+        <source>Dritte Sprache</source>
+        <translation>Dritte Sprache</translation>
+    </message>
+    <message>
+        <source>Zoll-Einheiten (°F, lbf)</source>
+        <translation>Zoll-Einheiten (°F, lbf)</translation>
+    </message>
+    <message>
+        <source>Sprachausgabe</source>
+        <translation>Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>Benutzer abmelden nach</source>
+        <translation>Benutzer abmelden nach</translation>
+    </message>
+    <message>
+        <source>TCP-Datensatz</source>
+        <translation>TCP-Datensatz</translation>
+    </message>
+    <message>
+        <source>%1 von 17</source>
+        <translation>%1 von 17</translation>
+    </message>
+    <message>
+        <source>TCP-Server, Port %1</source>
+        <translation>TCP-Server, Port %1</translation>
+    </message>
+    <message>
+        <source>TCP-Datensatz enthält</source>
+        <translation>TCP-Datensatz enthält</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DocuSettingsScreen</name>
+    <message>
+        <source>Packliste</source>
+        <translation>Packliste</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum</source>
+        <translation>Verfallsdatum</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Sterilisationsart</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Sterilisator</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Scannerdaten</source>
+        <translation>Scannerdaten</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Dokumentation</source>
+        <translation>Dokumentation</translation>
     </message>
 </context>
 <context>
@@ -921,6 +1110,22 @@
         <source>Protokoll</source>
         <translation>Protokoll</translation>
     </message>
+    <message>
+        <source>Einrichtung</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>Dokumentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker</source>
+        <translation>Etikettendrucker</translation>
+    </message>
+    <message>
+        <source>Geräteeinstellungen</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>MonitoringScreen</name>
@@ -1242,6 +1447,161 @@
     </message>
 </context>
 <context>
+    <name>PrinterSettingsScreen</name>
+    <message>
+        <source>Nichts</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum</source>
+        <translation>Verfallsdatum</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Stückzähler</source>
+        <translation>Stückzähler</translation>
+    </message>
+    <message>
+        <source>Gesamtzähler</source>
+        <translation>Gesamtzähler</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Sterilisationsart</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Sterilisator</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Anpresskraft</source>
+        <translation>Anpresskraft</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Scannerdaten</source>
+        <translation>Scannerdaten</translation>
+    </message>
+    <message>
+        <source>Verwendung</source>
+        <translation>Verwendung</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker</source>
+        <translation>Etikettendrucker</translation>
+    </message>
+    <message>
+        <source>Testdruck</source>
+        <translation>Testdruck</translation>
+    </message>
+    <message>
+        <source>UDI-Etikett</source>
+        <translation>UDI-Etikett</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>jede zweite Siegelung</source>
+        <translation>jede zweite Siegelung</translation>
+    </message>
+    <message>
+        <source>jede Siegelung</source>
+        <translation>jede Siegelung</translation>
+    </message>
+    <message>
+        <source>Etikett</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Schriftbreite</source>
+        <translation>Schriftbreite</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <source>Strichbreite</source>
+        <translation>Strichbreite</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>UDI</source>
+        <translation>UDI</translation>
+    </message>
+    <message>
+        <source>Drucker bereit</source>
+        <translation>Drucker bereit</translation>
+    </message>
+    <message>
+        <source>Kein Drucker</source>
+        <translation>Kein Drucker</translation>
+    </message>
+    <message>
+        <source>Anzahl Etiketten</source>
+        <translation>Anzahl Etiketten</translation>
+    </message>
+    <message>
+        <source>Platz %1 druckt</source>
+        <translation>Platz %1 druckt</translation>
+    </message>
+</context>
+<context>
     <name>RootWindow</name>
     <message>
         <source>Nicht angemeldet</source>
@@ -1372,6 +1732,17 @@
     <message>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchRow</name>
+    <message>
+        <source>Ein</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,13 @@
     </message>
 </context>
 <context>
+    <name>ChoicePopUp</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>ConfigMenuScreen</name>
     <message>
         <source>Erststart</source>
@@ -409,6 +416,188 @@
     <message>
         <source>Entsperren</source>
         <translation>Déverrouiller</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsScreen</name>
+    <message>
+        <source>Datum/Uhrzeit</source>
+        <translation>Date/heure</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Anpresskraft</source>
+        <translation>Force d'appui</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Gesamtzähler</source>
+        <translation>Compteur total</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Packliste</source>
+        <translation>Liste de colisage</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum</source>
+        <translation>Date de péremption</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Type de stérilisation</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Stérilisateur</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Scannerdaten</source>
+        <translation>Données du scanner</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Geräteeinstellungen</source>
+        <translation>Réglages de l'appareil</translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <source>12-Stunden-Uhr</source>
+        <translation>Horloge 12 heures</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Zweite Sprache</source>
+        <translation>Deuxième langue</translation>
+    </message>
+    <message>
+        <source>Dritte Sprache</source>
+        <translation>Troisième langue</translation>
+    </message>
+    <message>
+        <source>Zoll-Einheiten (°F, lbf)</source>
+        <translation>Unités impériales (°F, lbf)</translation>
+    </message>
+    <message>
+        <source>Sprachausgabe</source>
+        <translation>Sortie vocale</translation>
+    </message>
+    <message>
+        <source>Benutzer abmelden nach</source>
+        <translation>Déconnecter après</translation>
+    </message>
+    <message>
+        <source>TCP-Datensatz</source>
+        <translation>Enregistrement TCP</translation>
+    </message>
+    <message>
+        <source>%1 von 17</source>
+        <translation>%1 sur 17</translation>
+    </message>
+    <message>
+        <source>TCP-Server, Port %1</source>
+        <translation>Serveur TCP, port %1</translation>
+    </message>
+    <message>
+        <source>TCP-Datensatz enthält</source>
+        <translation>L'enregistrement TCP contient</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>DocuSettingsScreen</name>
+    <message>
+        <source>Packliste</source>
+        <translation>Liste de colisage</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum</source>
+        <translation>Date de péremption</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Type de stérilisation</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Stérilisateur</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Scannerdaten</source>
+        <translation>Données du scanner</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Dokumentation</source>
+        <translation>Documentation</translation>
     </message>
 </context>
 <context>
@@ -921,6 +1110,22 @@
         <source>Protokoll</source>
         <translation>Journal</translation>
     </message>
+    <message>
+        <source>Einrichtung</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Dokumentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker</source>
+        <translation>Imprimante d'étiquettes</translation>
+    </message>
+    <message>
+        <source>Geräteeinstellungen</source>
+        <translation>Réglages de l'appareil</translation>
+    </message>
 </context>
 <context>
     <name>MonitoringScreen</name>
@@ -1155,7 +1360,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Mode de stérilisation</translation>
+        <translation>Type de stérilisation</translation>
     </message>
     <message>
         <source>CE</source>
@@ -1239,6 +1444,161 @@
     <message>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSettingsScreen</name>
+    <message>
+        <source>Nichts</source>
+        <translation>Rien</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Verfallsdatum</source>
+        <translation>Date de péremption</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>CE</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>Stückzähler</source>
+        <translation>Compteur de pièces</translation>
+    </message>
+    <message>
+        <source>Gesamtzähler</source>
+        <translation>Compteur total</translation>
+    </message>
+    <message>
+        <source>Sterilisationsart</source>
+        <translation>Type de stérilisation</translation>
+    </message>
+    <message>
+        <source>Sterilisator</source>
+        <translation>Stérilisateur</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Anpresskraft</source>
+        <translation>Force d'appui</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Scannerdaten</source>
+        <translation>Données du scanner</translation>
+    </message>
+    <message>
+        <source>Verwendung</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker</source>
+        <translation>Imprimante d'étiquettes</translation>
+    </message>
+    <message>
+        <source>Testdruck</source>
+        <translation>Impression test</translation>
+    </message>
+    <message>
+        <source>UDI-Etikett</source>
+        <translation>Étiquette UDI</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>jede zweite Siegelung</source>
+        <translation>un scellage sur deux</translation>
+    </message>
+    <message>
+        <source>jede Siegelung</source>
+        <translation>chaque scellage</translation>
+    </message>
+    <message>
+        <source>Etikett</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Schriftbreite</source>
+        <translation>Largeur des caractères</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>Strichbreite</source>
+        <translation>Largeur des barres</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>UDI</source>
+        <translation>UDI</translation>
+    </message>
+    <message>
+        <source>Drucker bereit</source>
+        <translation>Imprimante prête</translation>
+    </message>
+    <message>
+        <source>Kein Drucker</source>
+        <translation>Pas d'imprimante</translation>
+    </message>
+    <message>
+        <source>Anzahl Etiketten</source>
+        <translation>Nombre d'étiquettes</translation>
+    </message>
+    <message>
+        <source>Platz %1 druckt</source>
+        <translation>La position %1 imprime</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1732,17 @@
     <message>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchRow</name>
+    <message>
+        <source>Ein</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QtQuickTest/quicktest.h>
 #include <QDirIterator>
 #include <QInputMethod>
 #include <QKeyEvent>
@@ -475,6 +476,7 @@ private slots:
     void keyboardKeepsTheFieldInSight_data();
     void keyboardKeepsTheFieldInSight();
     void scannerFieldNeverOpensTheKeyboard();
+    void settingsScreensSaveWhatIsTapped();
 };
 
 void TestScene::rootDeclaresExactlyTheContract_data()
@@ -697,6 +699,40 @@ QObject *store(QObject *window, const char *name)
     if (!found)
         qWarning("No store %s", name);
     return found;
+}
+
+// An administrator at the terminal, as a login would leave it (the login
+// screen is not part of these tests).
+void loginAdministrator(QObject *window)
+{
+    call(store(window, "session"), "logIn", {QString("Annabell"), true, false});
+}
+
+// Taps an item once it is there (list delegates appear with the next
+// layout).
+void tapNamed(QQuickWindow *window, QQuickItem *from, const QString &name)
+{
+    QTRY_VERIFY2(findItem(from, name) && findItem(from, name)->isVisible(), qPrintable(name));
+    tap(window, findItem(from, name));
+}
+
+// Opens a screen the way the menu does; the screen's root item.
+QQuickItem *openScreen(QQuickWindow *window, const QString &name)
+{
+    if (!call(store(window, "navigator"), "open", {name}).toBool())
+        return nullptr;
+    QQuickItem *screen = findItem(window->contentItem(), name + "Screen");
+    if (!screen || !screen->isVisible())
+        return nullptr;
+    // Lists place their rows when they are polished, before the next frame.
+    std::function<void(QQuickItem *)> polished = [&](QQuickItem *item) {
+        if (QQuickTest::qIsPolishScheduled(item))
+            QQuickTest::qWaitForItemPolished(item);
+        for (QQuickItem *child : item->childItems())
+            polished(child);
+    };
+    polished(screen);
+    return screen;
 }
 } // namespace
 
@@ -1344,6 +1380,52 @@ void TestScene::noTextIsCut()
     tap(window, findItem(window->contentItem(), "traceLogDeleteAll"));
     QCOMPARE(cutTexts().join(" | "), QString());
     tap(window, findItem(window->contentItem(), "traceLogDeleteCancel"));
+
+    // The settings screens, each list scrolled through, and their pop-ups
+    // with their choices scrolled through as well.
+    setup->setProperty("firstStart", false);
+    call(nav, "home");
+    loginAdministrator(window);
+    call(nav, "open", {"menu"});
+    call(nav, "setMenuPage", {8});
+    QCOMPARE(cutTexts().join(" | "), QString());
+    auto scrolledThrough = [&](QQuickItem *view) {
+        QStringList cut;
+        for (qreal y = 0;; y += view->height() / 2) {
+            view->setProperty("contentY", y);
+            cut << cutTexts();
+            if (view->property("atYEnd").toBool())
+                break;
+        }
+        view->setProperty("contentY", 0);
+        return cut.join(" | ");
+    };
+    emit scene.backend.saveLoadHandling.sendLoadedDeviceSettings(
+        {"dd.MM.yyyy", "German", "Off", "Off", "metric", "on", "", "", ""}, {false, false, false, false, false});
+    const struct {
+        const char *screen;
+        const char *list;
+        QStringList popups;
+    } settingsScreens[] = {
+        {"docuSettings", "docuSettingsList", {}},
+        {"printerSettings", "printerSettingsList", {"printerCountChoice", "printerFunctionChoice"}},
+        {"deviceSettings", "deviceSettingsList",
+         {"dateFormatChoice", "languageChoice", "secondLanguageChoice", "thirdLanguageChoice", "userStandbyChoice",
+          "tcpChoice"}},
+    };
+    for (const auto &s : settingsScreens) {
+        QQuickItem *screenItem = openScreen(window, s.screen);
+        QVERIFY2(screenItem, s.screen);
+        QCOMPARE(scrolledThrough(findItem(screenItem, s.list)), QString());
+        for (const QString &name : s.popups) {
+            QQuickItem *popup = findItem(screenItem, name);
+            QVERIFY2(popup, qPrintable(name));
+            popup->setVisible(true);
+            QCOMPARE(scrolledThrough(findItem(popup, name + "Grid")), QString());
+            popup->setVisible(false);
+        }
+        call(nav, "back");
+    }
 }
 
 void TestScene::hostPrinterSwitchSurvivesARestart_data()
@@ -2391,4 +2473,73 @@ void TestScene::scannerFieldNeverOpensTheKeyboard()
 }
 
 SEALER_GUI_TEST_MAIN(TestScene)
+void TestScene::settingsScreensSaveWhatIsTapped()
+{
+    // Taps on the three settings screens, with the real settings store
+    // writing its files.
+    LoadedScene scene("qrc:/main2");
+    QQuickWindow *window = scene.shownAndConnected();
+    QVERIFY(window);
+    window->resize(480, 272);
+    // The screens are for administrators only, once the user list has one.
+    emit scene.backend.userModel.adminIsThere();
+    QVERIFY(!openScreen(window, "docuSettings"));
+    loginAdministrator(window);
+
+    // Documentation: the user switched off, the other ten stay on.
+    emit scene.backend.saveLoadHandling.sendLoadedDocuvixSettings(QList<bool>() << true << true << true << true
+                                                                  << true << true << true << true << true << true
+                                                                  << true);
+    QVERIFY(openScreen(window, "docuSettings"));
+    tapNamed(window, window->contentItem(), "docuItem1");
+    QByteArray saved = scene.box.readFile("/home/orvo/DocuvixSettings.xml");
+    QVERIFY2(saved.contains("printUser=\"0\"") && saved.contains("printList=\"1\"")
+                 && saved.contains("printRef=\"1\""),
+             saved.constData());
+    call(store(window, "navigator"), "back");
+
+    // The label printer: the large label, place 1 the batch as a barcode.
+    scene.box.writeFile("/dev/usb/LP1");
+    scene.backend.externalPrinterHandling.checkIfExtPrinterIsAvaible();
+    call(store(window, "selections"), "choose", {"charge", "lot7"});
+    QQuickItem *printer = openScreen(window, "printerSettings");
+    QVERIFY(printer);
+    tapNamed(window, printer, "printerSizeButton");
+    tapNamed(window, printer, "printerPlace0");
+    QQuickItem *functions = findItem(printer, "printerFunctionChoice");
+    QVERIFY(functions->isVisible());
+    tapNamed(window, functions, "printerFunctionChoice_charge");
+    QVERIFY(!functions->isVisible());
+    tapNamed(window, printer, "printerBarcode0");
+    saved = scene.box.readFile("/home/orvo/ExtPrinterSettings.xml");
+    QVERIFY2(saved.contains("size=\"2\"") && saved.contains("functionPlace1=\"charge\""), saved.constData());
+    QCOMPARE(findItem(printer, "printerPlaceValue0")->property("text").toString(), QString("lot7"));
+    QQuickItem *preview = findItem(printer, "labelPreview");
+    QCOMPARE(preview->property("status").toInt(), 1);   // Image.Ready
+    QCOMPARE(preview->property("sourceSize").toSize(), QSize(480, 352));
+    tapNamed(window, printer, "printerTestPrint");
+    QTRY_VERIFY(scene.box.readFile("/home/orvo/label.txt").contains("D101030*LOT7+"));
+    call(store(window, "navigator"), "back");
+
+    // The device: date format by its label, kept on its own and with the
+    // device settings; the voice output.
+    emit scene.backend.saveLoadHandling.sendLoadedDeviceSettings(
+        {"dd.MM.yyyy", "German", "-", "-", "metric", "on", "", "", ""}, {false, false, false, false, false});
+    QQuickItem *device = openScreen(window, "deviceSettings");
+    QVERIFY(device);
+    tapNamed(window, device, "deviceDateFormatButton");
+    QVERIFY(findItem(device, "dateFormatChoice")->isVisible());
+    tapNamed(window, device, "dateFormatChoice_JJJJ.MM.TT");
+    saved = scene.box.readFile("/home/orvo/DateFormatSettings.xml");
+    QVERIFY2(saved.contains("dateformat=\"yyyy.MM.dd\""), saved.constData());
+    saved = scene.box.readFile("/home/orvo/DeviceSettings.xml");
+    QVERIFY2(saved.contains("dateFormat=\"yyyy.MM.dd\"") && saved.contains("measurment=\"metric\""),
+             saved.constData());
+    tapNamed(window, device, "deviceSecondLanguageButton");
+    tapNamed(window, device, "secondLanguageChoice_French");
+    saved = scene.box.readFile("/home/orvo/DeviceSettings.xml");
+    QVERIFY2(saved.contains("secondLanguage=\"French\"") && saved.contains("dateFormat=\"yyyy.MM.dd\""),
+             saved.constData());
+}
+
 #include "tst_scene.moc"

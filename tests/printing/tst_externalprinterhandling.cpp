@@ -41,6 +41,21 @@ struct Call
         return *this;
     }
 
+    // The product label's arguments as the preview takes them.
+    ExternalPrinterHandling::LabelRequest request() const
+    {
+        ExternalPrinterHandling::LabelRequest r;
+        r.unit = unit;
+        r.labelSize = labelSize;
+        r.charSignWidth = charSignWidth;
+        r.labelcount = labelcount;
+        r.barcodeWidth = barcodeWidth;
+        r.udiIsActive = udiIsActive;
+        for (const Place &p : places)
+            r.places.append({p.barcode, p.function, p.value});
+        return r;
+    }
+
     void on(ExternalPrinterHandling &h) const
     {
         const auto &p = places;
@@ -139,6 +154,9 @@ private slots:
     void copiesRunOneAtATime();
     void labelsDueAtExitAreSent();
     void noPrinterOrNoJobFileSendsNothing();
+    void previewIsTheLabelPrinted_data();
+    void previewIsTheLabelPrinted();
+    void previewBetweenPrintsLeavesTheNextPrintAlone();
 };
 
 void TestExternalPrinterHandling::jobStreams_data()
@@ -585,6 +603,52 @@ void TestExternalPrinterHandling::noPrinterOrNoJobFileSendsNothing()
         label().place(1, "charge", "new").on(rig.handler);
         QCOMPARE(rig.sh.commands(), QStringList{rig.copyCommand()});
     }
+}
+
+
+void TestExternalPrinterHandling::previewIsTheLabelPrinted_data()
+{
+    jobStreams_data();
+}
+
+void TestExternalPrinterHandling::previewIsTheLabelPrinted()
+{
+    QFETCH(Call, call);
+    QFETCH(QByteArray, expected);
+    if (call.kind != Call::Label)
+        QSKIP("only the product label has a preview");
+    Rig rig;
+    QCOMPARE(rig.handler.previewLabel(call.request()), expected);
+    QVERIFY(rig.sh.commands().isEmpty()); // looking sends nothing
+    call.on(rig.handler);
+    QCOMPARE(rig.jobFile(), expected);
+}
+
+void TestExternalPrinterHandling::previewBetweenPrintsLeavesTheNextPrintAlone()
+{
+    Rig rig;
+    label().place(1, "charge", "A7").on(rig.handler);
+    QTRY_COMPARE(rig.sh.commands().size(), 1);
+
+    // The large label in the wide font with wide bars, only looked at.
+    Call other = label().place(1, "user", "Eva").place(2, "charge", "x1", true);
+    other.labelSize = 2;
+    other.charSignWidth = 2;
+    other.barcodeWidth = 2;
+    QCOMPARE(rig.handler.previewLabel(other.request()),
+             golden("echo - e ^A^V320^H342^%2^L0101^XMEva^V320^H430^%2^L0202^GM0134,{BMapUser}"
+                    "^V277^H337^%2^D102030*X1+^V275^H430^%2^L0202^GM0110,{BMapLot}^Q1^Z\n"));
+    QCOMPARE(rig.sh.commands().size(), 1);
+
+    // The next label keeps what the first print chose and where it ended.
+    Call keep = label().place(1, "charge", "b", true).place(2, "charge", "c");
+    keep.labelSize = 7;
+    keep.charSignWidth = 3;
+    keep.barcodeWidth = 0;
+    keep.on(rig.handler);
+    QTRY_COMPARE(rig.sh.commands().size(), 2);
+    QCOMPARE(rig.jobFile(), golden("echo - e ^A^V194^H325^%2^D101030*B+^V189^H418^%2^L0202^GM0110,{BMapLot}"
+                                   "^V139^H330^%2^L0101^XSc^V143^H418^%2^L0202^GM0110,{BMapLot}^Q1^Z\n"));
 }
 
 SEALER_TEST_MAIN(TestExternalPrinterHandling)

@@ -63,6 +63,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -236,7 +237,7 @@ private:
     // Items are laid out by their positioners just before a frame is drawn:
     // a screen opened by the command before must have been drawn once, as a
     // finger would only see it then (a frame is asked for; without one in a
-    // tenth of a second the tap goes ahead).
+    // second the tap goes ahead).
     void tapAfterNextFrame(const QString &objectName)
     {
         auto *window = qobject_cast<QQuickWindow *>(m_window.data());
@@ -257,7 +258,7 @@ private:
             next();
         };
         *connection = QObject::connect(window, &QQuickWindow::frameSwapped, this, go, Qt::QueuedConnection);
-        QTimer::singleShot(100, this, go);
+        QTimer::singleShot(1000, this, go);
         window->update();
     }
 
