@@ -9,7 +9,6 @@ Item {
     id: screen
 
     property var stores
-    readonly property var engine: stores.mainCycle.engine
     readonly property var service: stores.service
     readonly property var navigator: stores.navigator
     readonly property var session: stores.session
@@ -18,12 +17,7 @@ Item {
 
     // The configuration behind the login for it (restricted menu).
     function openService() {
-        if (typeof session.requestLogin === "function") {
-            session.requestLogin("MonitoringToService")
-            navigator.open("login")
-        } else {
-            service.openConfigMenu(true)
-        }
+        session.requestLogin("MonitoringToService")
     }
 
     Column {
@@ -50,14 +44,14 @@ Item {
                 objectName: "monitoringTemperature"
                 width: 225; height: 100
                 caption: qsTr("Temperatur") + mytrans.emptyString
-                value: engine.received ? engine.fakedTemperature + " °C" : "--"
+                value: service.monitorReceived ? service.monitorTemperature + " °C" : "--"
                 valueSize: Style.value - 6
             }
             NumberTile {
                 objectName: "monitoringForce"
                 width: 225; height: 100
                 caption: qsTr("Anpressdruck") + mytrans.emptyString
-                value: engine.received ? engine.receivedNewton + " N" : "--"
+                value: service.monitorReceived ? service.monitorForce + " N" : "--"
                 valueSize: Style.value - 6
             }
         }

@@ -21,6 +21,8 @@ Item {
                 link.stores.calibration.processData(boolDataList, qrealDataList)
             if (link.screen === "sealCheck")
                 link.stores.sealCheck.processData(boolDataList, qrealDataList)
+            if (link.screen === "monitoring")
+                link.stores.service.monitorSample(boolDataList, qrealDataList)
             link.stores.mainCycle.processData(boolDataList, qrealDataList)
         }
         function onSendErrorString(errorString) { link.stores.service.faultReceived(errorString) }

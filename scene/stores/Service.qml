@@ -1,4 +1,5 @@
 import QtQuick 2.8
+import "Judgement.js" as Judgement
 
 // The service side of the terminal: the controller's fault memory, firmware
 // and calibration table; which entries the configuration menu offers; the
@@ -12,6 +13,11 @@ QtObject {
 
     // The controller's stored fault, as it names it ("" until read; the
     // controller also answers "" for a number it has no text for).
+    // The controller's readings while the monitoring screen shows, whole
+    // degrees and newtons as reported (uncorrected); none yet: not received.
+    readonly property alias monitorReceived: d.monitorReceived
+    readonly property alias monitorTemperature: d.monitorTemperature
+    readonly property alias monitorForce: d.monitorForce
     readonly property alias faultText: d.faultText
     readonly property alias faultState: d.faultState        // "", "reading", "read", "reset"
     readonly property alias firmware: d.firmware
@@ -39,6 +45,9 @@ QtObject {
 
     property QtObject _d: QtObject {
         id: d
+        property bool monitorReceived: false
+        property int monitorTemperature: 0
+        property int monitorForce: 0
         property string faultText: ""
         property string faultState: ""
         property string firmware: ""
@@ -211,5 +220,12 @@ QtObject {
             return
         send("removeAllSignal")
         reboot()
+    }
+
+    // Process data while the monitoring screen shows.
+    function monitorSample(boolDataList, qrealDataList) {
+        d.monitorReceived = true
+        d.monitorTemperature = Judgement.whole(qrealDataList[0])
+        d.monitorForce = Judgement.whole(qrealDataList[1])
     }
 }

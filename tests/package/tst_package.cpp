@@ -277,6 +277,11 @@ void TestPackage::runtimeFilesComeFromDependencies()
         // plugins) is registered by the plugin of the module above it.
         while (!QFile::exists(versioned + "/qmldir") && !QFile::exists(base + "/qmldir") && base.size() > qml.size())
             base = base.section('/', 0, -2);
+        // No folder at all: a module built into a Qt library (QtQml.Models
+        // into the QML models library), which the shared-library
+        // dependencies already bring.
+        if (base.size() <= qml.size())
+            continue;
         files << (QFile::exists(versioned + "/qmldir") ? versioned : base) + "/qmldir";
     }
     files << QLibraryInfo::location(QLibraryInfo::PluginsPath) + "/platforminputcontexts/libqtvirtualkeyboardplugin.so";

@@ -110,6 +110,20 @@ TestCase {
 
     // The controller's firmware version is kept whatever screen shows; it
     // is unknown (empty) until the controller tells it.
+    // The monitoring screen shows the controller's readings as reported,
+    // taken only while it shows.
+    function test_monitoringTakesReadingsWhileItShows() {
+        mySerialHexHandling.sendProcessData([false, false, false], [171.9, 42.6])
+        verify(!s.service.monitorReceived)
+        s.navigator.open("monitoring")
+        mySerialHexHandling.sendProcessData([false, false, false], [171.9, 42.6])
+        verify(s.service.monitorReceived)
+        compare([s.service.monitorTemperature, s.service.monitorForce], [171, 42])
+        s.navigator.back()
+        mySerialHexHandling.sendProcessData([false, false, false], [120, 0])
+        compare(s.service.monitorTemperature, 171)
+    }
+
     function test_firmwareVersionIsKept() {
         compare(s.service.firmware, "")
         s.navigator.open("menu")
