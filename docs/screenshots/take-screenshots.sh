@@ -365,22 +365,8 @@ shoot() {   # language name
         done
         echo "</TraceLogs>"
     } > "$H/TraceLogXML1.xml"
-    PIPE="$ROOT/sim/scene.ctl"
-    mkfifo "$PIPE"
-    drive() {   # one scene-driver command, then a moment for the screen
-        n=$(grep -c "^scene-driver: " "$ROOT/terminal.log" || true)
-        echo "$1" > "$PIPE"
-        i=0
-        until [ "$(grep -c "^scene-driver: " "$ROOT/terminal.log" || true)" -gt "$n" ]; do
-            i=$((i + 1)); [ $i -lt 100 ] || break
-            sleep 0.05
-        done
-        sleep 0.2
-    }
     ctl "temp 130"
-    export QT_PLUGIN_PATH="$REPO/build/tests/e2e/plugins" QT_QPA_GENERIC_PLUGINS="scenedriver:$PIPE"
     start_terminal
-    unset QT_PLUGIN_PATH QT_QPA_GENERIC_PLUGINS
     # The user list takes an administrator's code (the first built-in one).
     drive "?tap menuButton"
     for i in 1 2 3 4 5 6 7; do drive "?tap menuNextPage"; done
