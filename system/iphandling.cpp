@@ -4,6 +4,8 @@
 #include "system/atomicfile.h"
 #include "system/childprocesses.h"
 #include "system/commandrunner.h"
+#include "system/configline.h"
+#include "system/latestrequest.h"
 #include "system/shellquote.h"
 
 #include <QDebug>
@@ -65,11 +67,6 @@ const char smbConfiguration[] = "[global]\n"
 const char kernelCommandLine[] = "dwc_otg.lpm_enable=0 root=/dev/mmcblk0p2 rootfstype=f2fs elevator=deadline "
                                  "fsck.repair=yes rootwait ft801ctsa.rotate=0 ip=";
 
-bool hasLineBreak(const QString &text)
-{
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-}
-
 // The first four parts of a dotted address; missing parts are empty.
 QStringList fourParts(const QStringList &parts)
 {
@@ -96,6 +93,15 @@ IpHandling::IpHandling(const Platform &platform, QObject *parent)
     connect(findAdapterNameProcess, &QProcess::readyRead, this, &IpHandling::readCommandOutput);
     connect(usingNetWorkSettingsProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &IpHandling::usingNetworkSettingsFinished);
+    interfacesCopy = new LatestRequest(
+        {usingNetWorkSettingsProcess},
+        [this](QProcess *process, const QString &commandLine) {
+            command = commandLine;
+            args.clear();
+            args << QStringLiteral("-c") << command;
+            this->platform.commands().start(*process, command);
+        },
+        this);
 }
 
 IpHandling::~IpHandling()
@@ -197,6 +203,7 @@ void IpHandling::saveIpSettings(bool isActive, const QString &ipAddress, const Q
 {
     // The interface file is run by the system as root; a line break in a
     // value would add a line of its own choosing to it.
+    using ConfigLine::hasLineBreak;
     if (hasLineBreak(ipAddress) || hasLineBreak(subnet) || hasLineBreak(gateway)) {
         qDebug() << "Address settings with a line break not saved";
         return;
@@ -221,16 +228,12 @@ void IpHandling::saveIpSettings(bool isActive, const QString &ipAddress, const Q
     if (!ipSettingsFile().write(record) || !interfacesWritten)
         return;
 
-    // A copy of the previous save still running finishes first, so the
-    // system ends with the newest file.
-    CommandRunner &sh = platform.commands();
-    if (usingNetWorkSettingsProcess->state() != QProcess::NotRunning)
-        sh.waitForFinished(*usingNetWorkSettingsProcess, 30000);
-    command = platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" cp -f ") + interfacesFile
-        + QLatin1Char(' ') + platform.path(QStringLiteral("/etc/network/interfaces"));
-    args.clear();
-    args << QStringLiteral("-c") << command;
-    sh.start(*usingNetWorkSettingsProcess, command);
+    // A copy of the previous save still running finishes first and this one
+    // follows it, without making the scene wait; the system ends with the
+    // newest file.
+    interfacesCopy->request(usingNetWorkSettingsProcess,
+                            platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" cp -f ") + interfacesFile
+                                + QLatin1Char(' ') + platform.path(QStringLiteral("/etc/network/interfaces")));
 }
 
 void IpHandling::usingNetworkSettingsFinished(int exitCode, QProcess::ExitStatus exitStatus)

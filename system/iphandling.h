@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class LatestRequest;
+
 // The terminal's place in the plant network: its current IPv4 addresses,
 // static address or DHCP (the system's interface file), the remote folder
 // that is mounted for the trace file, the credentials of that mount, and the
@@ -61,6 +63,7 @@ private:
 
     QProcess *findAdapterNameProcess;
     QProcess *usingNetWorkSettingsProcess;
+    LatestRequest *interfacesCopy; // one copy of the interface file at a time, the newest last
     QString readedAdapterName;
     // Only the first line "ifconfig" prints names the adapter; the lines
     // after it describe it (or other adapters) and must not replace it.

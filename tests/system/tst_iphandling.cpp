@@ -58,6 +58,7 @@ private slots:
     void interfaceFile_data();
     void interfaceFile();
     void addressSettingsFile();
+    void newestAddressFileIsCopiedWithoutWaiting();
     void loadingAddressSettings_data();
     void loadingAddressSettings();
     void currentAddresses_data();
@@ -208,6 +209,33 @@ void TestIpHandling::addressSettingsFile()
     f.ip.saveStaticIpState(false);
     QCOMPARE(f.box.readFile("/home/orvo/IpStateSettings.xml"),
              QByteArray("<IpStateSettings>\n <IpStateSetting isActive=\"0\"/>\n</IpStateSettings>\n"));
+}
+
+void TestIpHandling::newestAddressFileIsCopiedWithoutWaiting()
+{
+    // The copy of an earlier save is still running (a slow card). Later
+    // saves return at once; when the copy ends the newest file is copied
+    // once more, and the saves in between are not copied on their own.
+    Fixture f;
+    RecordingCommandRunner::Answer slow;
+    slow.keepRunning = true;
+    const QString copy = f.box.root() + "/usr/bin/sudo cp -f " + f.box.root() + "/home/orvo/interfaces "
+        + f.box.root() + "/etc/network/interfaces";
+    f.sh.script(copy, slow);
+    f.ip.saveIpSettings(true, "192.168.1.20", "255.255.255.0", "192.168.1.1");
+    f.ip.saveIpSettings(true, "192.168.1.21", "255.255.255.0", "192.168.1.1");
+    f.ip.saveIpSettings(true, "192.168.1.22", "255.255.255.0", "192.168.1.1");
+    QCOMPARE(f.sh.commands(), QStringList{copy});
+    QCOMPARE(f.sh.waits(), QList<int>());
+    QVERIFY(f.box.readFile("/home/orvo/interfaces").contains("address 192.168.1.22\n"));
+
+    f.sh.script(copy, {0, {}, false});
+    f.sh.release();
+    QTRY_COMPARE(f.sh.commands(), (QStringList{copy, copy}));
+    QTRY_VERIFY(childProcessesIdle(&f.ip));
+    QTest::qWait(100);
+    QCOMPARE(f.sh.commands(), (QStringList{copy, copy}));
+    QCOMPARE(f.sh.waits(), QList<int>());
 }
 
 void TestIpHandling::loadingAddressSettings_data()
