@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QString>
 
+class QTimer;
+
 // The external label printer on USB: finds its device file, composes each
 // label as one job in the printer's command language, writes it to the job
 // file "label.txt" in the working directory and copies that file to the
@@ -36,6 +38,13 @@ public:
     QString lastPrinter() const { return linuxPrinter; }
     // Labels waiting for the running copy to end.
     int waitingJobs() const { return m_waiting.size(); }
+
+    // A copy that has not ended after this long (a printer switched off or
+    // out of paper takes no more bytes) is ended and reported in the log, and
+    // the next label goes ahead; otherwise every later label would wait
+    // behind it in memory, unseen.
+    static constexpr int copyTimeLimitMsecs = 60000;
+    void setCopyTimeLimit(int msecs) { m_copyTimeLimit = msecs; }
 
 signals:
     void extPrinterAvaible();
@@ -84,6 +93,7 @@ private:
     void queue(const QByteArray &job);
     void sendNext();
     void copyEnded(QProcess *process);
+    void copyTimedOut();
 
     Platform m_platform;
 
@@ -107,4 +117,6 @@ private:
     int printLinesMax = 0;
 
     QList<Job> m_waiting;
+    QTimer *m_copyTimer;
+    int m_copyTimeLimit = copyTimeLimitMsecs;
 };
