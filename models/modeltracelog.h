@@ -30,6 +30,11 @@ public:
     // Puts `traceLog` on top of the list (without storing it).
     void addTraceLog(const TraceLog &traceLog);
 
+    // For the first-start reset, which removes the file: the journal goes
+    // too, and the next entry starts a new log in the file. The entries shown
+    // stay until the next start.
+    void forgetStoredLog() { m_store.forget(); }
+
     // Returns once every added entry is in the file as well as in the
     // journal (for tests and measurements; the program never needs to wait).
     void waitUntilWritten() { m_store.waitUntilWritten(); }

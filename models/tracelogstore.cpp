@@ -7,6 +7,9 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -236,8 +239,33 @@ bool TraceLogStore::readFile(const QString &fileName, QList<TraceLog> &newestFir
                                     text(a.value("speed"))));
     }
     if (xml.hasError()) {
-        newestFirst.clear(); // malformed counts as empty
+        // The earlier program read the file with the DOM parser, which takes
+        // some documents this reader refuses (a control character in a user
+        // name, written by the DOM serialiser itself). What it read, this
+        // reads too; only what neither takes counts as malformed.
+        return readFileAsDocument(fileName, newestFirst);
+    }
+    return true;
+}
+
+bool TraceLogStore::readFileAsDocument(const QString &fileName, QList<TraceLog> &newestFirst)
+{
+    newestFirst.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
+    QDomDocument document;
+    if (!document.setContent(file.readAll()))
+        return false; // malformed counts as empty
+    file.close();
+    const QDomNodeList elements = document.firstChildElement().elementsByTagName(QStringLiteral("TraceLog"));
+    newestFirst.reserve(elements.size());
+    for (int i = 0; i < elements.size(); ++i) {
+        const QDomElement e = elements.at(i).toElement();
+        newestFirst.append(TraceLog(e.attribute(QStringLiteral("state")), e.attribute(QStringLiteral("dateTime")),
+                                    e.attribute(QStringLiteral("user")), e.attribute(QStringLiteral("event")),
+                                    e.attribute(QStringLiteral("temp")), e.attribute(QStringLiteral("contactPressure")),
+                                    e.attribute(QStringLiteral("speed"))));
     }
     return true;
 }
@@ -381,6 +409,8 @@ void TraceLogStore::append(const TraceLog &entry)
     ensureStarted();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_journal < 0)
+            openJournal();
         const qint64 index = m_nextIndex++;
         Pending p{index, entry, encodeRecord(index, entry)};
         if (!writeJournalRecord(p.record))
@@ -422,6 +452,23 @@ void TraceLogStore::replaceAll(const QList<TraceLog> &newestFirst)
         qDebug() << "Trace log not saved: " << m_fileName;
     syncFolder(m_fileName);
     m_platform.commands().run(QStringLiteral("sudo sync"));
+}
+
+void TraceLogStore::forget()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_busy && m_pending.empty() && m_initial.isEmpty(); });
+    if (m_journal >= 0) {
+        ::close(m_journal);
+        m_journal = -1; // opened again by the next entry
+    }
+    const QString journal = QFileInfo(journalName()).absoluteFilePath();
+    if (QFile::exists(journal) && !QFile::remove(journal))
+        qDebug() << "Trace log journal not removed: " << journal;
+    syncFolder(journal);
+    m_lines.clear();
+    m_lineStarts.clear();
+    m_nextIndex = 0;
 }
 
 void TraceLogStore::waitUntilWritten()

@@ -53,6 +53,9 @@ public:
     void clear();
     // Replaces the whole file by `newestFirst` at once.
     void replaceAll(const QList<TraceLog> &newestFirst);
+    // Drops the journal and everything written so far, so that the file,
+    // once removed, is begun again by the next append() alone.
+    void forget();
     // Blocks until every appended entry is in the file.
     void waitUntilWritten();
 
@@ -66,6 +69,8 @@ public:
     // Every "TraceLog" element below the document's first element, in file
     // order. A missing or malformed file holds none (false).
     static bool readFile(const QString &fileName, QList<TraceLog> &newestFirst);
+    // The same, read as the DOM parser reads it (slower, more forgiving).
+    static bool readFileAsDocument(const QString &fileName, QList<TraceLog> &newestFirst);
 
 private:
     struct Pending {

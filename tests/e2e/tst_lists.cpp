@@ -1,3 +1,4 @@
+#include "models/tracelogstore.h"
 #include "runningterminal.h"
 #include "simulatedsealer.h"
 #include "testsupport.h"
@@ -12,6 +13,7 @@ class TestLists : public QObject
     Q_OBJECT
 private slots:
     void listsAndTraceLogOutliveAPowerCut();
+    void firstStartResetLeavesNoOldTraceEntries();
 };
 
 void TestLists::listsAndTraceLogOutliveAPowerCut()
@@ -66,6 +68,39 @@ void TestLists::listsAndTraceLogOutliveAPowerCut()
                         " temp=\"0\" contactPressure=\"0\" speed=\"0\"/>\n"
                         "</TraceLogs>\n"));
     QCOMPARE(read("TraceLogXML1.xml.journal"), QByteArray());
+}
+
+void TestLists::firstStartResetLeavesNoOldTraceEntries()
+{
+    // A log of one entry in the file and one more in the journal (the mains
+    // went off before it was folded in), and the first-start marker set.
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    auto write = [&](const QString &name, const QByteArray &content) {
+        QFile f(sim.path("/home/orvo/" + name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    };
+    const TraceLog old("OK", "01.02.2026 09:00:00", "Anna", "User Logged in", "0", "0", "0");
+    const TraceLog older("OK", "01.02.2026 08:00:00", "Anna", "Add Charge", "0", "0", "0");
+    write("TraceLogXML1.xml", TraceLogStore::serialise({older}));
+    write("TraceLogXML1.xml.journal", TraceLogStore::journalRecord(1, old));
+    write("veryFirst.txt", QByteArray());
+    const QString entry = "OK,01.02.2026 10:00:00,Bert,User Logged in,0,0,0";
+    {
+        RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+        QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
+        QVERIFY(sim.commandLog().contains("sudo rm " + sim.path("/home/orvo/TraceLogXML1.xml")));
+        QVERIFY(terminal.emitSignal("addTraceLogFromQMLSignal", {"OK", "01.02.2026 10:00:00", "Bert",
+                                                                 "User Logged in", "0", "0", "0"}));
+        // The first-start dialogue ends, and the mains go off.
+        QVERIFY(QFile::remove(sim.path("/home/orvo/veryFirst.txt")));
+        ::kill(pid_t(terminal.process.processId()), SIGKILL);
+        QVERIFY(terminal.process.waitForFinished(10000));
+    }
+    RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+    QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
+    QCOMPARE(terminal.modelRows("myTraceLogModel"), entry);
 }
 
 SEALER_TEST_MAIN(TestLists)

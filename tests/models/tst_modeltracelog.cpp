@@ -16,6 +16,7 @@ private slots:
     void journalFillsInWhatTheFileLacks();
     void awkwardTextKeepsTheFileReadable();
     void unreadableFileIsKeptAside();
+    void fileOfTheDomSerialiserIsRead();
     void fileChangedAfterReadingAheadIsReadAgain();
 };
 
@@ -231,6 +232,45 @@ void TestModelTraceLog::unreadableFileIsKeptAside()
     log.waitUntilWritten();
     QCOMPARE(inFile(home.path("TraceLogXML1.xml")), QList<TraceLog>{c});
     QCOMPARE(home.read("TraceLogXML1.xml.unreadable"), damaged);
+}
+
+void TestModelTraceLog::fileOfTheDomSerialiserIsRead()
+{
+    // A log written by the DOM serialiser with a control character (ESC,
+    // from a scanner) in a user name: the DOM parser reads it, so it must
+    // neither come up empty nor be set aside.
+    ServiceHome home;
+    const QString scanned = QString("Anna") + QChar(0x1b) + "[2J";
+    QDomDocument document;
+    QDomElement root = document.createElement("TraceLogs");
+    document.appendChild(root);
+    for (const TraceLog &e : {b, TraceLog("OK", "02.03.2026 10:00:00", scanned, "User Logged in", "0", "0", "0")}) {
+        QDomElement element = document.createElement("TraceLog");
+        for (int i = 0; i < TraceLog::fieldCount; ++i)
+            element.setAttribute(TraceLog::fieldNames[i], e.field(i));
+        root.appendChild(element);
+    }
+    const QByteArray written = document.toString(1).toUtf8();
+    QVERIFY(written.contains('\x1b'));
+    home.write("TraceLogXML1.xml", written);
+    {
+        ModelTraceLog log(home.platform());
+        SignalOrderRecorder recorder(&log);
+        log.loadTraceLogModel();
+        QCOMPARE(recorder.names, QStringList());
+        QCOMPARE(log.rowCount(), 2);
+        QCOMPARE(log.data(log.index(0), 259).toString(), QString("Bert"));
+        QCOMPARE(log.data(log.index(1), 259).toString(), scanned);
+        QVERIFY(!home.exists("TraceLogXML1.xml.unreadable"));
+        add(log, c);
+        log.waitUntilWritten();
+    }
+    // Rewritten in the stored form, all three entries there after a restart.
+    ModelTraceLog log(home.platform());
+    log.loadTraceLogModel();
+    QCOMPARE(log.rowCount(), 3);
+    QCOMPARE(rows(log).mid(0, 2), (QList<TraceLog>{c, b}));
+    QVERIFY(!home.exists("TraceLogXML1.xml.unreadable"));
 }
 
 void TestModelTraceLog::fileChangedAfterReadingAheadIsReadAgain()
