@@ -18,7 +18,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 const char *const TraceLog::fieldNames[TraceLog::fieldCount] = {
@@ -288,12 +290,24 @@ QByteArray TraceLogStore::identity(const QString &fileName)
         + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
 }
 
-void TraceLogStore::readAhead()
+void TraceLogStore::readAhead(std::function<void()> whenRead)
 {
     if (m_started || m_readAhead.valid())
         return;
     const QString fileName = QFileInfo(m_fileName).absoluteFilePath();
-    m_readAhead = std::async(std::launch::async, [fileName] { return read(fileName); });
+    m_readAhead = std::async(std::launch::async, [fileName, whenRead] {
+        // Behind the scene's start on a small board's few cores.
+        ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 10);
+        FileRead file = read(fileName);
+        if (whenRead)
+            whenRead();
+        return file;
+    });
+}
+
+bool TraceLogStore::readAheadEnded() const
+{
+    return !m_readAhead.valid() || m_readAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 QList<TraceLog> TraceLogStore::load()
@@ -430,7 +444,8 @@ void TraceLogStore::replaceAll(const QList<TraceLog> &newestFirst)
     ensureStarted();
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_busy && m_pending.empty() && m_initial.isEmpty(); });
+        m_changed.wait(lock, [this] { return !m_busy && m_pending.empty(); });
+        m_initial = QList<TraceLog>(); // the lines are made anew below
         // Everything journalled is in the file now. Emptying the journal
         // before the file is replaced keeps its records from being taken for
         // entries of the new file after a power cut in between.
@@ -457,7 +472,8 @@ void TraceLogStore::replaceAll(const QList<TraceLog> &newestFirst)
 void TraceLogStore::forget()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_busy && m_pending.empty() && m_initial.isEmpty(); });
+    m_changed.wait(lock, [this] { return !m_busy && m_pending.empty(); });
+    m_initial = QList<TraceLog>();
     if (m_journal >= 0) {
         ::close(m_journal);
         m_journal = -1; // opened again by the next entry
@@ -474,33 +490,29 @@ void TraceLogStore::forget()
 void TraceLogStore::waitUntilWritten()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_started || (!m_busy && m_pending.empty() && m_initial.isEmpty()); });
+    m_changed.wait(lock, [this] { return !m_started || (!m_busy && m_pending.empty()); });
 }
 
 void TraceLogStore::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_initial.isEmpty()) {
-        const QList<TraceLog> initial = m_initial;
-        m_busy = true;
-        lock.unlock();
-        for (auto it = initial.crbegin(); it != initial.crend(); ++it) {
-            m_lineStarts.push_back(m_lines.size());
-            appendLine(m_lines, *it);
-        }
-        lock.lock();
-        m_initial = QList<TraceLog>();
-        m_busy = false;
-        m_changed.notify_all();
-    }
     for (;;) {
         m_changed.wait(lock, [this] { return m_stop || !m_pending.empty(); });
         if (m_pending.empty())
             break; // stopped with everything written
         std::vector<Pending> taken;
         taken.swap(m_pending);
+        // The loaded file's lines are made only when the first change needs
+        // them, not at start-up, where they would compete with the scene.
+        QList<TraceLog> initial;
+        initial.swap(m_initial);
         m_busy = true;
         lock.unlock();
+        for (auto it = initial.crbegin(); it != initial.crend(); ++it) {
+            m_lineStarts.push_back(m_lines.size());
+            appendLine(m_lines, *it);
+        }
+        initial = QList<TraceLog>();
         for (const Pending &p : taken) {
             m_lineStarts.push_back(m_lines.size());
             appendLine(m_lines, p.entry);

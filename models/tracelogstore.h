@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -42,7 +43,10 @@ public:
     // Starts reading the file on a thread of its own, so that a long log is
     // parsed while the program loads its scene; load() takes the result if
     // the file has not changed meanwhile.
-    void readAhead();
+    // `whenRead` is called on the reading thread when the reading ends.
+    void readAhead(std::function<void()> whenRead = std::function<void()>());
+    // True when no reading ahead was begun or it has ended.
+    bool readAheadEnded() const;
     // The stored log, newest first: the file and the journalled entries it
     // lacks. Called once, before the first append(); starts the writer.
     QList<TraceLog> load();

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class CommandChain;
 class LatestRequest;
 
 // The terminal's place in the plant network: its current IPv4 addresses,
@@ -63,6 +64,9 @@ private:
 
     QProcess *findAdapterNameProcess;
     QProcess *usingNetWorkSettingsProcess;
+    // The network share's mount and set-up and the adapter query, in the
+    // order they were asked for, beside the scene.
+    CommandChain *systemSteps;
     LatestRequest *interfacesCopy; // one copy of the interface file at a time, the newest last
     QString readedAdapterName;
     // Only the first line "ifconfig" prints names the adapter; the lines

@@ -18,6 +18,8 @@ private slots:
     void unreadableFileIsKeptAside();
     void fileOfTheDomSerialiserIsRead();
     void fileChangedAfterReadingAheadIsReadAgain();
+    void entriesAddedWhileTheLogIsReadGoOnTop();
+    void resetWhileTheLogIsReadLeavesOnlyNewEntries();
 };
 
 namespace {
@@ -71,6 +73,7 @@ void TestModelTraceLog::newestOnTopInViewFileAndAfterRestart()
         QAbstractItemModelTester tester(&log, QAbstractItemModelTester::FailureReportingMode::QtTest);
         SignalOrderRecorder recorder(&log);
         log.loadTraceLogModel();
+        log.waitUntilLoaded();
         QCOMPARE(recorder.names, QStringList{"sendNoEntryOnTraceLogs"});
         add(log, a);
         add(log, b);
@@ -94,6 +97,7 @@ void TestModelTraceLog::newestOnTopInViewFileAndAfterRestart()
     QAbstractItemModelTester tester(&log, QAbstractItemModelTester::FailureReportingMode::QtTest);
     SignalOrderRecorder recorder(&log);
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(recorder.names, QStringList());
     QCOMPARE(rows(log), (QList<TraceLog>{b, a}));
     add(log, c);
@@ -107,6 +111,7 @@ void TestModelTraceLog::fieldQueries()
     ServiceHome home;
     ModelTraceLog log(home.platform());
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     add(log, a);
     add(log, b);
     SignalOrderRecorder recorder(&log);
@@ -129,6 +134,7 @@ void TestModelTraceLog::deleteAllWritesTheEmptyFileEvenWhenEmpty()
         ModelTraceLog log(home.platform());
         QAbstractItemModelTester tester(&log, QAbstractItemModelTester::FailureReportingMode::QtTest);
         log.loadTraceLogModel();
+        log.waitUntilLoaded();
         SignalOrderRecorder recorder(&log);
         log.deleteAllTraceLogEntrys();
         QCOMPARE(recorder.names, QStringList{"sendNoEntryOnTraceLogs"});
@@ -146,6 +152,7 @@ void TestModelTraceLog::deleteAllWritesTheEmptyFileEvenWhenEmpty()
     }
     ModelTraceLog log(home.platform());
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(rows(log), QList<TraceLog>{c});
 }
 
@@ -187,6 +194,7 @@ void TestModelTraceLog::journalFillsInWhatTheFileLacks()
         ModelTraceLog log(home.platform());
         QAbstractItemModelTester tester(&log, QAbstractItemModelTester::FailureReportingMode::QtTest);
         log.loadTraceLogModel();
+        log.waitUntilLoaded();
         QCOMPARE(rows(log), expected);
         log.waitUntilWritten();
         if (expected != file)
@@ -197,6 +205,7 @@ void TestModelTraceLog::journalFillsInWhatTheFileLacks()
     }
     ModelTraceLog log(home.platform());
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(rows(log), QList<TraceLog>{a} + expected);
 }
 
@@ -208,6 +217,7 @@ void TestModelTraceLog::awkwardTextKeepsTheFileReadable()
     {
         ModelTraceLog log(home.platform());
         log.loadTraceLogModel();
+        log.waitUntilLoaded();
         log.addTraceLogFromQML("OK", "d", text, "e", "0", "0", "0");
         log.waitUntilWritten();
     }
@@ -216,6 +226,7 @@ void TestModelTraceLog::awkwardTextKeepsTheFileReadable()
     QCOMPARE(document.documentElement().firstChildElement().attribute("user"), readBack);
     ModelTraceLog log(home.platform());
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(log.data(log.index(0), 259).toString(), readBack);
 }
 
@@ -227,6 +238,7 @@ void TestModelTraceLog::unreadableFileIsKeptAside()
     ModelTraceLog log(home.platform());
     SignalOrderRecorder recorder(&log);
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(recorder.names, QStringList{"sendNoEntryOnTraceLogs"});
     add(log, c);
     log.waitUntilWritten();
@@ -257,6 +269,7 @@ void TestModelTraceLog::fileOfTheDomSerialiserIsRead()
         ModelTraceLog log(home.platform());
         SignalOrderRecorder recorder(&log);
         log.loadTraceLogModel();
+        log.waitUntilLoaded();
         QCOMPARE(recorder.names, QStringList());
         QCOMPARE(log.rowCount(), 2);
         QCOMPARE(log.data(log.index(0), 259).toString(), QString("Bert"));
@@ -268,6 +281,7 @@ void TestModelTraceLog::fileOfTheDomSerialiserIsRead()
     // Rewritten in the stored form, all three entries there after a restart.
     ModelTraceLog log(home.platform());
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(log.rowCount(), 3);
     QCOMPARE(rows(log).mid(0, 2), (QList<TraceLog>{c, b}));
     QVERIFY(!home.exists("TraceLogXML1.xml.unreadable"));
@@ -281,7 +295,68 @@ void TestModelTraceLog::fileChangedAfterReadingAheadIsReadAgain()
     QThread::msleep(50);
     home.write("TraceLogXML1.xml", TraceLogStore::serialise({c, b, a}));
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(rows(log), (QList<TraceLog>{c, b, a}));
+}
+
+namespace {
+// A log long enough to take a while to read, newest first.
+QList<TraceLog> longLog()
+{
+    QList<TraceLog> entries;
+    for (int i = 20000; i > 0; --i)
+        entries << TraceLog("OK", QString("02.03.2026 %1").arg(i), "Anna", "Process", "180", "400", "2.5");
+    return entries;
+}
+} // namespace
+
+void TestModelTraceLog::entriesAddedWhileTheLogIsReadGoOnTop()
+{
+    // The view may take the stored log a moment after the load was asked
+    // for; entries added meanwhile stay on top, nothing is lost or
+    // reordered, in the view, in the file and after a restart.
+    ServiceHome home;
+    const QList<TraceLog> stored = longLog();
+    home.write("TraceLogXML1.xml", TraceLogStore::serialise(stored));
+    {
+        ModelTraceLog log(home.platform());
+        QAbstractItemModelTester tester(&log, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        SignalOrderRecorder recorder(&log);
+        log.loadTraceLogModel();
+        add(log, a);
+        add(log, b);
+        QTRY_COMPARE(log.rowCount(), stored.size() + 2);
+        QCOMPARE(rows(log), QList<TraceLog>({b, a}) + stored);
+        QVERIFY(!recorder.names.contains("sendNoEntryOnTraceLogs"));
+        log.waitUntilWritten();
+    }
+    QCOMPARE(inFile(home.path("TraceLogXML1.xml")), QList<TraceLog>({b, a}) + stored);
+    ModelTraceLog log(home.platform());
+    log.loadTraceLogModel();
+    QTRY_COMPARE(log.rowCount(), stored.size() + 2);
+    QCOMPARE(rows(log).mid(0, 3), (QList<TraceLog>{b, a, stored.first()}));
+}
+
+void TestModelTraceLog::resetWhileTheLogIsReadLeavesOnlyNewEntries()
+{
+    // The first-start reset comes right after the load was asked for, while
+    // the long log may still be read: it cannot come back afterwards.
+    ServiceHome home;
+    home.write("TraceLogXML1.xml", TraceLogStore::serialise(longLog()));
+    home.write("TraceLogXML1.xml.journal", TraceLogStore::journalRecord(20000, a));
+    {
+        ModelTraceLog log(home.platform());
+        log.loadTraceLogModel();
+        log.forgetStoredLog();
+        QVERIFY(QFile::remove(home.path("TraceLogXML1.xml"))); // what the reset's "sudo rm" does
+        QVERIFY(!home.exists("TraceLogXML1.xml.journal"));
+        add(log, c);
+        log.waitUntilWritten();
+    }
+    ModelTraceLog log(home.platform());
+    log.loadTraceLogModel();
+    log.waitUntilLoaded();
+    QCOMPARE(rows(log), QList<TraceLog>{c});
 }
 
 SEALER_TEST_MAIN(TestModelTraceLog)
