@@ -1,0 +1,19 @@
+#!/bin/sh
+# Power cuts while sealing: the real program is killed (SIGKILL) at random
+# moments while the simulated sealer runs cycles, and started again each time;
+# after every kill the settings, list and trace-log files must read, no trace
+# entry may be there twice, the absolute counter may not go backwards, and the
+# trace log and the trace file may differ by at most the cycle cut short.
+# Each restart waits out the controller's start-up reads (about ten seconds),
+# so 200 kills take the better part of an hour. Prints the figures; a broken
+# rule ends the run with the test's failure message.
+#   sh bench/measure-powercut.sh [kills=200]
+set -eu
+cd "$(dirname "$0")/.."
+REPO=$PWD
+KILLS=${1:-200}
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+export XDG_RUNTIME_DIR="$REPO/build/xdg-runtime"
+export SEALER_POWERCUT_KILLS="$KILLS"
+# The same test the test command runs with a few kills.
+"$REPO/build/tests/e2e/tst_sealingpowercut" -maxwarnings 0 2>&1 | grep -E "Power cuts|FAIL|Loc:|Totals" || true
