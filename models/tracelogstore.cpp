@@ -16,6 +16,8 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -50,22 +52,9 @@ constexpr quint32 recordMagic = 0x314a4c54; // "TLJ1"
 constexpr int headerSize = 12;
 constexpr quint32 longestPayload = 16 * 1024 * 1024;
 
-quint32 crc32(const char *data, int size)
+quint32 checksum(const char *data, int size)
 {
-    static const auto table = [] {
-        std::vector<quint32> t(256);
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xffffffffu;
-    for (int i = 0; i < size; ++i)
-        c = table[(c ^ uchar(data[i])) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
+    return quint32(::crc32(0L, reinterpret_cast<const Bytef *>(data), uInt(size)));
 }
 
 void putU32(QByteArray &out, quint32 v)
@@ -90,7 +79,7 @@ QByteArray encodeRecord(qint64 index, const TraceLog &entry)
     record.reserve(headerSize + payload.size());
     putU32(record, recordMagic);
     putU32(record, quint32(payload.size()));
-    putU32(record, crc32(payload.constData(), payload.size()));
+    putU32(record, checksum(payload.constData(), payload.size()));
     return record + payload;
 }
 
@@ -111,7 +100,7 @@ DecodedRecord decodeRecord(const QByteArray &journal, int at)
         || quint32(journal.size() - at - headerSize) < length)
         return r;
     const char *payload = p + headerSize;
-    if (crc32(payload, int(length)) != qFromLittleEndian<quint32>(p + 8) || length < 8)
+    if (checksum(payload, int(length)) != qFromLittleEndian<quint32>(p + 8) || length < 8)
         return r;
     quint32 pos = 8;
     QString fields[TraceLog::fieldCount];

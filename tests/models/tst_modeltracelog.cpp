@@ -12,6 +12,7 @@ private slots:
     void newestOnTopInViewFileAndAfterRestart();
     void fieldQueries();
     void deleteAllWritesTheEmptyFileEvenWhenEmpty();
+    void journalRecordLayout();
     void journalFillsInWhatTheFileLacks_data();
     void journalFillsInWhatTheFileLacks();
     void awkwardTextKeepsTheFileReadable();
@@ -207,6 +208,20 @@ void TestModelTraceLog::journalFillsInWhatTheFileLacks()
     log.loadTraceLogModel();
     log.waitUntilLoaded();
     QCOMPARE(rows(log), QList<TraceLog>{a} + expected);
+}
+
+void TestModelTraceLog::journalRecordLayout()
+{
+    // Magic "TLJ1", payload length, CRC-32 (IEEE, as zlib and gzip compute
+    // it) of the payload, then the position and the seven fields, each with
+    // its length; little-endian. Journals left by a power cut must stay
+    // readable by every later build.
+    const QByteArray expected("\x54\x4c\x4a\x31\x2c\x00\x00\x00\x2d\x52\x2e\x2d"
+                              "\x00\x00\x00\x00\x00\x00\x00\x00"
+                              "\x02\x00\x00\x00OK\x01\x00\x00\x00" "d\x01\x00\x00\x00u\x01\x00\x00\x00" "e"
+                              "\x01\x00\x00\x00" "0\x01\x00\x00\x00" "0\x01\x00\x00\x00" "0",
+                              56);
+    QCOMPARE(TraceLogStore::journalRecord(0, TraceLog("OK", "d", "u", "e", "0", "0", "0")), expected);
 }
 
 void TestModelTraceLog::awkwardTextKeepsTheFileReadable()
