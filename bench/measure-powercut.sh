@@ -15,5 +15,7 @@ KILLS=${1:-200}
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 export XDG_RUNTIME_DIR="$REPO/build/xdg-runtime"
 export SEALER_POWERCUT_KILLS="$KILLS"
-# The same test the test command runs with a few kills.
-"$REPO/build/tests/e2e/tst_sealingpowercut" -maxwarnings 0 2>&1 | grep -E "Power cuts|FAIL|Loc:|Totals" || true
+# QTest ends a test function after five minutes unless told otherwise (ms).
+export QTEST_FUNCTION_TIMEOUT=$((KILLS * 60000 + 600000))
+# The same test the test command runs with a few kills; a line per kill.
+"$REPO/build/tests/e2e/tst_sealingpowercut" -maxwarnings 0 2>&1 | grep --line-buffered -E "kill [0-9]+ of|Power cuts|FAIL|Loc:|Totals" || true

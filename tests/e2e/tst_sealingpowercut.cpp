@@ -205,6 +205,14 @@ void TestSealingPowerCut::killsWhileSealing()
         const int now = absoluteCounter(home);
         QVERIFY2(now >= counter, qPrintable(QString("absolute counter %1 after %2").arg(now).arg(counter)));
         counter = now;
+        // Progress of a long run, checked so far.
+        qInfo().noquote() << QString("kill %1 of %2 at %3 ms: %4 trace entries, absolute counter %5, %6 differ")
+                                 .arg(kill + 1)
+                                 .arg(kills)
+                                 .arg(killAt)
+                                 .arg(log.size())
+                                 .arg(counter)
+                                 .arg(differences);
     }
     const QList<TraceLog> log = traceLogAsRead(sim.root());
     const int processes = int(std::count_if(log.cbegin(), log.cend(),
