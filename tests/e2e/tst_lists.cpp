@@ -25,6 +25,9 @@ void TestLists::listsAndTraceLogOutliveAPowerCut()
         RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
         QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
         QCOMPARE(terminal.modelRows("myChargeModel"), QString());
+        // The flush of the start-up's own settings save runs beside the
+        // scene; it is counted before the lists' saves are.
+        QVERIFY2(terminal.waitForLog("finished syncing"), qPrintable(terminal.log()));
         const int syncsBefore = sim.commandLog().count("sudo sync");
         QVERIFY(terminal.emitSignal("newUserSignal", {"Anna", "12345", "1", "Deutsch"}));
         QVERIFY(terminal.emitSignal("newChargeSignal", {"Lot 4711"}));
