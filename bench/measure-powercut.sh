@@ -17,5 +17,9 @@ export XDG_RUNTIME_DIR="$REPO/build/xdg-runtime"
 export SEALER_POWERCUT_KILLS="$KILLS"
 # QTest ends a test function after five minutes unless told otherwise (ms).
 export QTEST_FUNCTION_TIMEOUT=$((KILLS * 60000 + 600000))
-# The same test the test command runs with a few kills; a line per kill.
-"$REPO/build/tests/e2e/tst_sealingpowercut" -maxwarnings 0 2>&1 | grep --line-buffered -E "kill [0-9]+ of|Power cuts|FAIL|Loc:|Totals" || true
+# The same test the test command runs with a few kills; a line per kill. The
+# whole output (with the program's log on a failure) is kept in LOG.
+LOG=${POWERCUT_LOG:-$(mktemp /tmp/powercut.XXXXXX)}
+echo "whole output: $LOG"
+"$REPO/build/tests/e2e/tst_sealingpowercut" -maxwarnings 0 2>&1 | tee "$LOG" |
+    grep --line-buffered -E "kill [0-9]+ of|Power cuts|FAIL|Loc:|Totals" || true
