@@ -27,6 +27,10 @@ Backend::Backend(const Platform &platform)
     , ipHandling(platform)
     , oemHandling(platform)
 {
+    // The reset removes the trace log's file; its journal and the entries
+    // the log's writer holds go with it, or the next entry would bring the
+    // old log back.
+    saveLoadHandling.setBeforeReset([this] { traceLogModel.forgetStoredLog(); });
 }
 
 // The window signals (slot name + "Signal") connected to each backend object.

@@ -115,7 +115,8 @@ void DocuviaHandling::saveTracelogToCSV(const QString &path, const QString &stat
 
 void DocuviaHandling::saveTracelogToUSB(const QString &usbPath, const QString &serial)
 {
-    const QString target = m_platform.path(usbPath) + QStringLiteral("/Tracelog-") + serial + QStringLiteral(".csv");
+    const QString target = m_platform.path(usbPath) + QStringLiteral("/Tracelog-") + fileNamePart(serial)
+        + QStringLiteral(".csv");
     const int status = m_platform.commands().run(QStringLiteral("sudo cp ") + shellWord(m_platform.path(kTraceFile))
                                                  + QLatin1Char(' ') + shellWord(target));
     // Only a copy that ended well is reported as done: the operator takes the

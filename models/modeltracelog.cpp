@@ -4,8 +4,10 @@ ModelTraceLog::ModelTraceLog(const Platform &platform, QObject *parent)
     : QAbstractListModel(parent)
     , m_store(platform, QStringLiteral("TraceLogXML1.xml"))
 {
-    // A long log is parsed while the program goes on starting.
-    m_store.readAhead();
+    // A long log is parsed while the program goes on starting; the view
+    // takes it when the reading has ended. (The store, a member, waits for
+    // its reading when it is destroyed, before this object is gone.)
+    m_store.readAhead([this] { QMetaObject::invokeMethod(this, [this] { finishLoad(); }, Qt::QueuedConnection); });
 }
 
 int ModelTraceLog::rowCount(const QModelIndex &parent) const
@@ -33,6 +35,24 @@ QHash<int, QByteArray> ModelTraceLog::roleNames() const
 
 void ModelTraceLog::loadTraceLogModel()
 {
+    if (m_load != Load::NotAsked)
+        return;
+    m_load = Load::Reading;
+    if (m_store.readAheadEnded())
+        finishLoad();
+}
+
+void ModelTraceLog::ensureLoaded()
+{
+    if (m_load == Load::Reading)
+        finishLoad();
+}
+
+void ModelTraceLog::finishLoad()
+{
+    if (m_load != Load::Reading)
+        return;
+    m_load = Load::Done;
     const QList<TraceLog> stored = m_store.load();
     if (stored.isEmpty()) {
         emit sendNoEntryOnTraceLogs();
@@ -49,6 +69,7 @@ void ModelTraceLog::loadTraceLogModel()
 
 void ModelTraceLog::saveTraceLogModel()
 {
+    ensureLoaded();
     m_store.replaceAll(m_traceLogs);
 }
 
@@ -82,6 +103,7 @@ void ModelTraceLog::getTraceLogData(int indexName, const QString &dataValue)
 
 void ModelTraceLog::deleteAllTraceLogEntrys()
 {
+    ensureLoaded();
     beginResetModel();
     m_traceLogs.clear();
     endResetModel();
@@ -93,6 +115,7 @@ void ModelTraceLog::addTraceLogFromQML(const QString &state, const QString &date
                                        const QString &event, const QString &temp, const QString &contactPressure,
                                        const QString &speed)
 {
+    ensureLoaded();
     const TraceLog entry(state, dateTime, user, event, temp, contactPressure, speed);
     addTraceLog(entry);
     m_store.append(entry);

@@ -7,15 +7,22 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 const char *const TraceLog::fieldNames[TraceLog::fieldCount] = {
@@ -45,22 +52,9 @@ constexpr quint32 recordMagic = 0x314a4c54; // "TLJ1"
 constexpr int headerSize = 12;
 constexpr quint32 longestPayload = 16 * 1024 * 1024;
 
-quint32 crc32(const char *data, int size)
+quint32 checksum(const char *data, int size)
 {
-    static const auto table = [] {
-        std::vector<quint32> t(256);
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xffffffffu;
-    for (int i = 0; i < size; ++i)
-        c = table[(c ^ uchar(data[i])) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
+    return quint32(::crc32(0L, reinterpret_cast<const Bytef *>(data), uInt(size)));
 }
 
 void putU32(QByteArray &out, quint32 v)
@@ -85,7 +79,7 @@ QByteArray encodeRecord(qint64 index, const TraceLog &entry)
     record.reserve(headerSize + payload.size());
     putU32(record, recordMagic);
     putU32(record, quint32(payload.size()));
-    putU32(record, crc32(payload.constData(), payload.size()));
+    putU32(record, checksum(payload.constData(), payload.size()));
     return record + payload;
 }
 
@@ -106,7 +100,7 @@ DecodedRecord decodeRecord(const QByteArray &journal, int at)
         || quint32(journal.size() - at - headerSize) < length)
         return r;
     const char *payload = p + headerSize;
-    if (crc32(payload, int(length)) != qFromLittleEndian<quint32>(p + 8) || length < 8)
+    if (checksum(payload, int(length)) != qFromLittleEndian<quint32>(p + 8) || length < 8)
         return r;
     quint32 pos = 8;
     QString fields[TraceLog::fieldCount];
@@ -236,8 +230,33 @@ bool TraceLogStore::readFile(const QString &fileName, QList<TraceLog> &newestFir
                                     text(a.value("speed"))));
     }
     if (xml.hasError()) {
-        newestFirst.clear(); // malformed counts as empty
+        // The earlier program read the file with the DOM parser, which takes
+        // some documents this reader refuses (a control character in a user
+        // name, written by the DOM serialiser itself). What it read, this
+        // reads too; only what neither takes counts as malformed.
+        return readFileAsDocument(fileName, newestFirst);
+    }
+    return true;
+}
+
+bool TraceLogStore::readFileAsDocument(const QString &fileName, QList<TraceLog> &newestFirst)
+{
+    newestFirst.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
+    QDomDocument document;
+    if (!document.setContent(file.readAll()))
+        return false; // malformed counts as empty
+    file.close();
+    const QDomNodeList elements = document.firstChildElement().elementsByTagName(QStringLiteral("TraceLog"));
+    newestFirst.reserve(elements.size());
+    for (int i = 0; i < elements.size(); ++i) {
+        const QDomElement e = elements.at(i).toElement();
+        newestFirst.append(TraceLog(e.attribute(QStringLiteral("state")), e.attribute(QStringLiteral("dateTime")),
+                                    e.attribute(QStringLiteral("user")), e.attribute(QStringLiteral("event")),
+                                    e.attribute(QStringLiteral("temp")), e.attribute(QStringLiteral("contactPressure")),
+                                    e.attribute(QStringLiteral("speed"))));
     }
     return true;
 }
@@ -260,12 +279,24 @@ QByteArray TraceLogStore::identity(const QString &fileName)
         + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
 }
 
-void TraceLogStore::readAhead()
+void TraceLogStore::readAhead(std::function<void()> whenRead)
 {
     if (m_started || m_readAhead.valid())
         return;
     const QString fileName = QFileInfo(m_fileName).absoluteFilePath();
-    m_readAhead = std::async(std::launch::async, [fileName] { return read(fileName); });
+    m_readAhead = std::async(std::launch::async, [fileName, whenRead] {
+        // Behind the scene's start on a small board's few cores.
+        ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 10);
+        FileRead file = read(fileName);
+        if (whenRead)
+            whenRead();
+        return file;
+    });
+}
+
+bool TraceLogStore::readAheadEnded() const
+{
+    return !m_readAhead.valid() || m_readAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 QList<TraceLog> TraceLogStore::load()
@@ -381,6 +412,8 @@ void TraceLogStore::append(const TraceLog &entry)
     ensureStarted();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_journal < 0)
+            openJournal();
         const qint64 index = m_nextIndex++;
         Pending p{index, entry, encodeRecord(index, entry)};
         if (!writeJournalRecord(p.record))
@@ -400,7 +433,8 @@ void TraceLogStore::replaceAll(const QList<TraceLog> &newestFirst)
     ensureStarted();
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_busy && m_pending.empty() && m_initial.isEmpty(); });
+        m_changed.wait(lock, [this] { return !m_busy && m_pending.empty(); });
+        m_initial = QList<TraceLog>(); // the lines are made anew below
         // Everything journalled is in the file now. Emptying the journal
         // before the file is replaced keeps its records from being taken for
         // entries of the new file after a power cut in between.
@@ -424,36 +458,50 @@ void TraceLogStore::replaceAll(const QList<TraceLog> &newestFirst)
     m_platform.commands().run(QStringLiteral("sudo sync"));
 }
 
+void TraceLogStore::forget()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_busy && m_pending.empty(); });
+    m_initial = QList<TraceLog>();
+    if (m_journal >= 0) {
+        ::close(m_journal);
+        m_journal = -1; // opened again by the next entry
+    }
+    const QString journal = QFileInfo(journalName()).absoluteFilePath();
+    if (QFile::exists(journal) && !QFile::remove(journal))
+        qDebug() << "Trace log journal not removed: " << journal;
+    syncFolder(journal);
+    m_lines.clear();
+    m_lineStarts.clear();
+    m_nextIndex = 0;
+}
+
 void TraceLogStore::waitUntilWritten()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_started || (!m_busy && m_pending.empty() && m_initial.isEmpty()); });
+    m_changed.wait(lock, [this] { return !m_started || (!m_busy && m_pending.empty()); });
 }
 
 void TraceLogStore::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_initial.isEmpty()) {
-        const QList<TraceLog> initial = m_initial;
-        m_busy = true;
-        lock.unlock();
-        for (auto it = initial.crbegin(); it != initial.crend(); ++it) {
-            m_lineStarts.push_back(m_lines.size());
-            appendLine(m_lines, *it);
-        }
-        lock.lock();
-        m_initial = QList<TraceLog>();
-        m_busy = false;
-        m_changed.notify_all();
-    }
     for (;;) {
         m_changed.wait(lock, [this] { return m_stop || !m_pending.empty(); });
         if (m_pending.empty())
             break; // stopped with everything written
         std::vector<Pending> taken;
         taken.swap(m_pending);
+        // The loaded file's lines are made only when the first change needs
+        // them, not at start-up, where they would compete with the scene.
+        QList<TraceLog> initial;
+        initial.swap(m_initial);
         m_busy = true;
         lock.unlock();
+        for (auto it = initial.crbegin(); it != initial.crend(); ++it) {
+            m_lineStarts.push_back(m_lines.size());
+            appendLine(m_lines, *it);
+        }
+        initial = QList<TraceLog>();
         for (const Pending &p : taken) {
             m_lineStarts.push_back(m_lines.size());
             appendLine(m_lines, p.entry);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -42,7 +43,10 @@ public:
     // Starts reading the file on a thread of its own, so that a long log is
     // parsed while the program loads its scene; load() takes the result if
     // the file has not changed meanwhile.
-    void readAhead();
+    // `whenRead` is called on the reading thread when the reading ends.
+    void readAhead(std::function<void()> whenRead = std::function<void()>());
+    // True when no reading ahead was begun or it has ended.
+    bool readAheadEnded() const;
     // The stored log, newest first: the file and the journalled entries it
     // lacks. Called once, before the first append(); starts the writer.
     QList<TraceLog> load();
@@ -53,6 +57,9 @@ public:
     void clear();
     // Replaces the whole file by `newestFirst` at once.
     void replaceAll(const QList<TraceLog> &newestFirst);
+    // Drops the journal and everything written so far, so that the file,
+    // once removed, is begun again by the next append() alone.
+    void forget();
     // Blocks until every appended entry is in the file.
     void waitUntilWritten();
 
@@ -66,6 +73,8 @@ public:
     // Every "TraceLog" element below the document's first element, in file
     // order. A missing or malformed file holds none (false).
     static bool readFile(const QString &fileName, QList<TraceLog> &newestFirst);
+    // The same, read as the DOM parser reads it (slower, more forgiving).
+    static bool readFileAsDocument(const QString &fileName, QList<TraceLog> &newestFirst);
 
 private:
     struct Pending {

@@ -2,7 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QXmlStreamReader>
+#include <QDomDocument>
 
 namespace UnreadableFile {
 
@@ -11,10 +11,9 @@ QString setAsideIfUnreadable(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return QString();
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd())
-        xml.readNext();
-    if (!xml.hasError())
+    // Judged as the lists are read: by the DOM parser, which takes some
+    // documents a stricter reader refuses.
+    if (QDomDocument().setContent(file.readAll()))
         return QString();
     file.close();
     QString kept = fileName + QLatin1String(".unreadable");

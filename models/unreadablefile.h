@@ -9,7 +9,8 @@
 // be recovered from it is kept.
 namespace UnreadableFile {
 
-// Renames `fileName` if it exists, is not empty and is not well-formed XML.
+// Renames `fileName` if it exists, is not empty and does not parse as a DOM
+// document.
 // Returns the name it was kept under, or an empty text.
 QString setAsideIfUnreadable(const QString &fileName);
 

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -99,7 +100,10 @@ public:
 ExternalPrinterHandling::ExternalPrinterHandling(const Platform &platform, QObject *parent)
     : QObject(parent)
     , m_platform(platform)
+    , m_copyTimer(new QTimer(this))
 {
+    m_copyTimer->setSingleShot(true);
+    connect(m_copyTimer, &QTimer::timeout, this, &ExternalPrinterHandling::copyTimedOut);
 }
 
 ExternalPrinterHandling::~ExternalPrinterHandling()
@@ -108,6 +112,7 @@ ExternalPrinterHandling::~ExternalPrinterHandling()
     // runs is let finish and the waiting labels follow, each given a few
     // seconds. A copy stuck on the device is ended, and what still waits
     // behind it is given up.
+    m_copyTimer->stop();
     while (printerWriteProcess) {
         QProcess *process = printerWriteProcess;
         process->disconnect(this);
@@ -442,6 +447,8 @@ void ExternalPrinterHandling::sendNext()
                 copyEnded(process);
         });
         m_platform.commands().start(*process, QStringLiteral("cat ") + filename + QStringLiteral(" > ") + linuxPrinter);
+        if (printerWriteProcess == process)
+            m_copyTimer->start(m_copyTimeLimit);
     }
 }
 
@@ -451,7 +458,23 @@ void ExternalPrinterHandling::copyEnded(QProcess *process)
         return;
     if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
         qDebug() << "Label copy failed: " << process->exitCode();
+    m_copyTimer->stop();
     printerWriteProcess = nullptr;
     process->deleteLater();
+    sendNext();
+}
+
+void ExternalPrinterHandling::copyTimedOut()
+{
+    QProcess *process = printerWriteProcess;
+    if (!process)
+        return;
+    qWarning().noquote() << "Label copy to" << linuxPrinter << "did not end within" << m_copyTimeLimit
+                         << "ms; ended, the label is not printed";
+    printerWriteProcess = nullptr;
+    process->disconnect(this);
+    // Released once it has really ended; the next label does not wait.
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
+    process->kill();
     sendNext();
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
+class QTimer;
+
 // The external label printer on USB: finds its device file, composes each
 // label as one job in the printer's command language, writes it to the job
 // file "label.txt" in the working directory and copies that file to the
@@ -84,6 +86,13 @@ public:
     // next one printed.
     QByteArray previewLabel(const LabelRequest &request) const;
 
+    // A copy that has not ended after this long (a printer switched off or
+    // out of paper takes no more bytes) is ended and reported in the log, and
+    // the next label goes ahead; otherwise every later label would wait
+    // behind it in memory, unseen.
+    static constexpr int copyTimeLimitMsecs = 60000;
+    void setCopyTimeLimit(int msecs) { m_copyTimeLimit = msecs; }
+
 signals:
     void extPrinterAvaible();
     void extPrinterNotAvaible();
@@ -126,6 +135,7 @@ private:
     void queue(const QByteArray &job);
     void sendNext();
     void copyEnded(QProcess *process);
+    void copyTimedOut();
 
     Platform m_platform;
 
@@ -136,4 +146,6 @@ private:
     LabelState m_label;
 
     QList<Job> m_waiting;
+    QTimer *m_copyTimer;
+    int m_copyTimeLimit = copyTimeLimitMsecs;
 };

@@ -216,6 +216,8 @@ void SaveLoadHandling::syncFinished()
 
 void SaveLoadHandling::removeAll()
 {
+    if (beforeReset)
+        beforeReset();
     const QString home = platform.path(QStringLiteral("/home/orvo/"));
     for (const char *name : firstStartFiles)
         platform.commands().run(QStringLiteral("sudo rm ") + home + QLatin1String(name));

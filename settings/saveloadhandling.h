@@ -33,6 +33,11 @@ public:
     // before anything is loaded or saved.
     void removeLeftoverTemporaries() const;
 
+    // Called by the first-start reset before it removes the files, for an
+    // owner that keeps more of a file than the file itself (the trace log's
+    // journal and the entries its writer would write back).
+    void setBeforeReset(std::function<void()> hook) { beforeReset = std::move(hook); }
+
     // Longest a save waits for the previous flush before it goes on.
     static constexpr int flushWaitMsecs = 30000;
 
@@ -180,4 +185,5 @@ private:
     QProcess *syncProcess;
     bool isSyncing = false;
     bool tempStateWasLoaded = false;
+    std::function<void()> beforeReset;
 };

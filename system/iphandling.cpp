@@ -3,15 +3,16 @@
 #include "settings/xmlrecordfile.h"
 #include "system/atomicfile.h"
 #include "system/childprocesses.h"
+#include "system/commandchain.h"
 #include "system/commandrunner.h"
+#include "system/configline.h"
+#include "system/latestrequest.h"
 #include "system/shellquote.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkInterface>
-
-#include <sys/wait.h>
 
 namespace {
 
@@ -65,11 +66,6 @@ const char smbConfiguration[] = "[global]\n"
 const char kernelCommandLine[] = "dwc_otg.lpm_enable=0 root=/dev/mmcblk0p2 rootfstype=f2fs elevator=deadline "
                                  "fsck.repair=yes rootwait ft801ctsa.rotate=0 ip=";
 
-bool hasLineBreak(const QString &text)
-{
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-}
-
 // The first four parts of a dotted address; missing parts are empty.
 QStringList fourParts(const QStringList &parts)
 {
@@ -96,10 +92,21 @@ IpHandling::IpHandling(const Platform &platform, QObject *parent)
     connect(findAdapterNameProcess, &QProcess::readyRead, this, &IpHandling::readCommandOutput);
     connect(usingNetWorkSettingsProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &IpHandling::usingNetworkSettingsFinished);
+    systemSteps = new CommandChain(platform, this);
+    interfacesCopy = new LatestRequest(
+        {usingNetWorkSettingsProcess},
+        [this](QProcess *process, const QString &commandLine) {
+            command = commandLine;
+            args.clear();
+            args << QStringLiteral("-c") << command;
+            this->platform.commands().start(*process, command);
+        },
+        this);
 }
 
 IpHandling::~IpHandling()
 {
+    systemSteps->stop();
     stopChildProcesses(this);
 }
 
@@ -166,8 +173,9 @@ void IpHandling::readIp()
 
     if (findAdapterNameProcess->state() != QProcess::NotRunning)
         return; // the running "ifconfig" names the adapter
-    adapterNameTaken = false;
-    platform.commands().start(*findAdapterNameProcess, QStringLiteral("ifconfig"));
+    // In turn after the network share's set-up, as on every start.
+    systemSteps->then([this] { adapterNameTaken = false; });
+    systemSteps->run(QStringLiteral("ifconfig"), CommandChain::Ended(), findAdapterNameProcess);
 }
 
 void IpHandling::readCommandOutput()
@@ -197,6 +205,7 @@ void IpHandling::saveIpSettings(bool isActive, const QString &ipAddress, const Q
 {
     // The interface file is run by the system as root; a line break in a
     // value would add a line of its own choosing to it.
+    using ConfigLine::hasLineBreak;
     if (hasLineBreak(ipAddress) || hasLineBreak(subnet) || hasLineBreak(gateway)) {
         qDebug() << "Address settings with a line break not saved";
         return;
@@ -221,16 +230,12 @@ void IpHandling::saveIpSettings(bool isActive, const QString &ipAddress, const Q
     if (!ipSettingsFile().write(record) || !interfacesWritten)
         return;
 
-    // A copy of the previous save still running finishes first, so the
-    // system ends with the newest file.
-    CommandRunner &sh = platform.commands();
-    if (usingNetWorkSettingsProcess->state() != QProcess::NotRunning)
-        sh.waitForFinished(*usingNetWorkSettingsProcess, 30000);
-    command = platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" cp -f ") + interfacesFile
-        + QLatin1Char(' ') + platform.path(QStringLiteral("/etc/network/interfaces"));
-    args.clear();
-    args << QStringLiteral("-c") << command;
-    sh.start(*usingNetWorkSettingsProcess, command);
+    // A copy of the previous save still running finishes first and this one
+    // follows it, without making the scene wait; the system ends with the
+    // newest file.
+    interfacesCopy->request(usingNetWorkSettingsProcess,
+                            platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" cp -f ") + interfacesFile
+                                + QLatin1Char(' ') + platform.path(QStringLiteral("/etc/network/interfaces")));
 }
 
 void IpHandling::usingNetworkSettingsFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -295,15 +300,19 @@ void IpHandling::startMountNetworkFolder(bool isActive, const QString &networkFo
     if (!isActive)
         return;
     const QString folder = platform.path(QStringLiteral("/home/orvo/NetworkFolder"));
-    if (!QFileInfo::exists(folder))
-        QDir().mkpath(folder);
-    CommandRunner &sh = platform.commands();
-    sh.run(QStringLiteral("sudo mount -t cifs ") + ShellQuote::word(networkFolderPath) + QLatin1Char(' ') + folder
-           + QStringLiteral(" -o cred=") + platform.path(QStringLiteral("/home/orvo/NetworkPathData")));
-    const int status = sh.run(QStringLiteral("mountpoint -q ") + folder);
-    const int exitCode = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    qDebug() << "NetworkPathIsMounted: " << exitCode;
-    emit sendNetworkPathIsMounted(exitCode == 0);
+    systemSteps->then([folder] {
+        if (!QFileInfo::exists(folder))
+            QDir().mkpath(folder);
+    });
+    // The mount can take as long as the server needs to answer: it runs
+    // beside the scene, and the scene hears the result when it is known.
+    systemSteps->run(QStringLiteral("sudo mount -t cifs ") + ShellQuote::word(networkFolderPath) + QLatin1Char(' ')
+                     + folder + QStringLiteral(" -o cred=")
+                     + platform.path(QStringLiteral("/home/orvo/NetworkPathData")));
+    systemSteps->run(QStringLiteral("mountpoint -q ") + folder, [this](int exitCode) {
+        qDebug() << "NetworkPathIsMounted: " << exitCode;
+        emit sendNetworkPathIsMounted(exitCode == 0);
+    });
 }
 
 void IpHandling::saveNewCredentials(const QString &username, const QString &password, const QString &domain)
@@ -328,13 +337,17 @@ void IpHandling::addNewSambaUser(const QString &userName, const QString &passwor
     const QString secret = ShellQuote::insideSingleQuotes(password);
     const QString text = QStringLiteral("#!/bin/bash \n\nusername='") + user + QStringLiteral("'\n(echo '") + secret
         + QStringLiteral("'; sleep 1; echo '") + secret + QStringLiteral("') | sudo smbpasswd -s -a $username");
-    // The script holds the password: only the service user may read it.
-    AtomicFile::writeOwnerOnly(script, text.toUtf8(), true);
-    CommandRunner &sh = platform.commands();
-    sh.run(QStringLiteral("sudo chmod +x ") + script);
-    sh.run(QStringLiteral("sudo ") + platform.path(QStringLiteral("/home/orvo/./userScript.sh")));
-
-    AtomicFile::write(configuration, QByteArray(smbConfiguration));
-    sh.run(QStringLiteral("sudo cp -f ") + configuration + QLatin1Char(' ')
-           + platform.path(QStringLiteral("/etc/samba/smb.conf")));
+    // The script waits a second inside: it runs beside the scene, in turn
+    // with the network share's other steps. The configuration is written
+    // only after the script has run, so an interrupted set-up is done again
+    // at the next start.
+    systemSteps->then([script, text] {
+        // The script holds the password: only the service user may read it.
+        AtomicFile::writeOwnerOnly(script, text.toUtf8(), true);
+    });
+    systemSteps->run(QStringLiteral("sudo chmod +x ") + script);
+    systemSteps->run(QStringLiteral("sudo ") + platform.path(QStringLiteral("/home/orvo/./userScript.sh")));
+    systemSteps->then([configuration] { AtomicFile::write(configuration, QByteArray(smbConfiguration)); });
+    systemSteps->run(QStringLiteral("sudo cp -f ") + configuration + QLatin1Char(' ')
+                     + platform.path(QStringLiteral("/etc/samba/smb.conf")));
 }

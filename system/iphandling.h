@@ -11,6 +11,9 @@
 
 #include <functional>
 
+class CommandChain;
+class LatestRequest;
+
 // The terminal's place in the plant network: its current IPv4 addresses,
 // static address or DHCP (the system's interface file), the remote folder
 // that is mounted for the trace file, the credentials of that mount, and the
@@ -61,6 +64,10 @@ private:
 
     QProcess *findAdapterNameProcess;
     QProcess *usingNetWorkSettingsProcess;
+    // The network share's mount and set-up and the adapter query, in the
+    // order they were asked for, beside the scene.
+    CommandChain *systemSteps;
+    LatestRequest *interfacesCopy; // one copy of the interface file at a time, the newest last
     QString readedAdapterName;
     // Only the first line "ifconfig" prints names the adapter; the lines
     // after it describe it (or other adapters) and must not replace it.

@@ -3,6 +3,8 @@
 #include "system/atomicfile.h"
 #include "system/childprocesses.h"
 #include "system/commandrunner.h"
+#include "system/configline.h"
+#include "system/latestrequest.h"
 #include "system/shellquote.h"
 
 #include <QDebug>
@@ -57,6 +59,10 @@ TimeHandling::TimeHandling(const Platform &platform, QObject *parent)
         connect(p, &QProcess::readyReadStandardOutput, this, w.output);
         connect(p, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, w.finished);
     }
+
+    const auto start = [this](QProcess *process, const QString &commandLine) { startShell(process, commandLine); };
+    ntpSwitch = new LatestRequest({enableNTPProcess, disableNTPProcess}, start, this);
+    zoneChange = new LatestRequest({setTimeZoneProcess}, start, this);
 
     timeZoneList = timeZoneTable();
 }
@@ -166,6 +172,12 @@ void TimeHandling::addDaysToExpiryDate(const QString &date, int daysToAdd)
 
 void TimeHandling::writeNTPFile(const QString &ntpServer, int syncMin, int syncMax)
 {
+    // The file is copied into the system as root; a line break in the
+    // server's name would add settings of its own.
+    if (ConfigLine::hasLineBreak(ntpServer)) {
+        qDebug() << "Time server name with a line break not saved";
+        return;
+    }
     const QString content = QStringLiteral("[Time]\nNTP=") + ntpServer + QStringLiteral("\nPollIntervalMinSec=")
         + QString::number(syncMin) + QStringLiteral("\nPollIntervalMaxSec=") + QString::number(syncMax * 60)
         + QLatin1Char('\n');
@@ -218,31 +230,20 @@ void TimeHandling::startStatusQuery()
     startShell(getNTPStateProcess, QStringLiteral("timedatectl"));
 }
 
-void TimeHandling::finishFirst(std::initializer_list<QProcess *> processes)
-{
-    for (QProcess *p : processes) {
-        if (p->state() != QProcess::NotRunning)
-            platform.commands().waitForFinished(*p, changeWaitMsecs);
-    }
-}
-
 void TimeHandling::enableNTP()
 {
-    finishFirst({enableNTPProcess, disableNTPProcess});
-    startShell(enableNTPProcess, QStringLiteral("sudo timedatectl set-ntp on"));
+    ntpSwitch->request(enableNTPProcess, QStringLiteral("sudo timedatectl set-ntp on"));
 }
 
 void TimeHandling::disableNTP()
 {
-    finishFirst({enableNTPProcess, disableNTPProcess});
-    startShell(disableNTPProcess, QStringLiteral("sudo timedatectl set-ntp off"));
+    ntpSwitch->request(disableNTPProcess, QStringLiteral("sudo timedatectl set-ntp off"));
 }
 
 void TimeHandling::setTimeZone(int zone)
 {
     const QString name = zone >= 0 && zone < timeZoneList.size() ? timeZoneList.at(zone) : timeZoneList.first();
-    finishFirst({setTimeZoneProcess});
-    startShell(setTimeZoneProcess, QStringLiteral("sudo timedatectl set-timezone ") + name);
+    zoneChange->request(setTimeZoneProcess, QStringLiteral("sudo timedatectl set-timezone ") + name);
 }
 
 // Started: the buffer was already emptied when the command was started.

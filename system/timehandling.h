@@ -10,7 +10,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <initializer_list>
+
+class LatestRequest;
 
 // The operating system's clock: date, time and time zone, network time on or
 // off, the time service's configuration and a reachability test of its
@@ -27,11 +28,6 @@ public:
     // How often the installation query and the status query are asked in a
     // row when the system answers with nothing usable. The first ask counts.
     static constexpr int queryAttempts = 3;
-
-    // A switch or zone change asked for while the previous one still runs is
-    // made after it has ended (waiting at most this long), so the system
-    // ends in the state the operator chose last.
-    static constexpr int changeWaitMsecs = 10000;
 
     // The zone names by the index the scene's chooser sends.
     static const QStringList &timeZoneTable();
@@ -94,7 +90,6 @@ private:
     // Starts `process` as "/bin/sh -c commandLine"; a query that is still
     // running is not started a second time (its answer is on the way).
     void startShell(QProcess *process, const QString &commandLine);
-    void finishFirst(std::initializer_list<QProcess *> processes);
     void startInstallationQuery();
     void startStatusQuery();
     void logProcessEnd(const char *title, QProcess *process, int exitCode, QProcess::ExitStatus exitStatus,
@@ -121,6 +116,11 @@ private:
     QStringList timeZoneList;
     QString command;
     QStringList args;
+    // A switch or zone change asked for while the previous one still runs
+    // is made after it has ended, without making the scene wait; the latest
+    // choice wins.
+    LatestRequest *ntpSwitch;
+    LatestRequest *zoneChange;
     int installationQueryAttempt = 0;
     int statusQueryAttempt = 0;
 };

@@ -4,10 +4,17 @@
 #include "system/usbstick.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 const char programFile[] = "/home/orvo/QV520";
+// The new program is copied beside the running one and renamed over it only
+// when it is whole, so a pulled stick, a full disk or a power cut during the
+// copy never leaves a truncated program for the next boot.
+const char newProgramFile[] = "/home/orvo/QV520.new";
 const char updateOnStick[] = "Upgrade/QV520";
 } // namespace
 
@@ -83,7 +90,23 @@ void UpdateHandling::startUpdateSoftware()
 void UpdateHandling::startUpdateAttempt()
 {
     startAndWait(updateRequestProcess, QStringLiteral("cp -f ") + shellWord(updatePathForUSB) + QLatin1Char(' ')
-                                           + shellWord(platform.path(QLatin1String(programFile))));
+                                           + shellWord(platform.path(QLatin1String(newProgramFile))));
+}
+
+bool UpdateHandling::installNewProgram()
+{
+    const QString program = platform.path(QLatin1String(programFile));
+    const QString newProgram = platform.path(QLatin1String(newProgramFile));
+    platform.commands().run(QStringLiteral("chmod +x ") + shellWord(newProgram));
+    // The new file's bytes are on the disk before its name replaces the old
+    // one, and the rename is on the disk before the scene asks for a restart.
+    platform.commands().run(QStringLiteral("sudo sync"));
+    if (std::rename(QFile::encodeName(newProgram).constData(), QFile::encodeName(program).constData()) != 0) {
+        qDebug() << "Update not installed, rename failed: " << newProgram;
+        return false;
+    }
+    platform.commands().run(QStringLiteral("sudo sync"));
+    return true;
 }
 
 void UpdateHandling::updateFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -91,13 +114,18 @@ void UpdateHandling::updateFinished(int exitCode, QProcess::ExitStatus exitStatu
     qDebug() << "Update exitCode: " << exitCode << "exitStatus: " << exitStatus;
     if (exitStatus == QProcess::NormalExit && exitCode == 0) {
         updateAttempt = 0;
-        platform.commands().run(QStringLiteral("chmod +x ") + shellWord(platform.path(QLatin1String(programFile))));
-        platform.commands().run(QStringLiteral("sudo sync"));
-        emit updateFinishedSignal();
+        if (installNewProgram()) {
+            emit updateFinishedSignal();
+        } else {
+            QFile::remove(platform.path(QLatin1String(newProgramFile)));
+            emit updateFailedSignal();
+        }
         return;
     }
     if (updateAttempt >= maxUpdateAttempts) {
         updateAttempt = 0;
+        // What a failed copy left beside the program is of no use.
+        QFile::remove(platform.path(QLatin1String(newProgramFile)));
         emit updateFailedSignal();
         return;
     }

@@ -8,8 +8,9 @@
 
 // Replaces the terminal's program file "/home/orvo/QV520" by the file
 // "Upgrade/QV520" of a USB stick. The search compares the two files with
-// "diff"; the update copies the stick's file over the program, makes it
-// executable and flushes the disk. The new program runs after the restart the
+// "diff"; the update copies the stick's file beside the program, makes it
+// executable, flushes the disk and renames it over the program, so the
+// program file is whole at every moment. The new program runs after the restart the
 // scene asks for.
 class UpdateHandling : public QObject
 {
@@ -40,6 +41,8 @@ signals:
 
 private:
     void startUpdateAttempt();
+    // Makes the copied file the program; false if it could not.
+    bool installNewProgram();
     void startAndWait(QProcess *process, const QString &commandLine);
 
     Platform platform;

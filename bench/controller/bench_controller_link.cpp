@@ -10,12 +10,12 @@
 #include "app/startup.h"
 #include "controller/serialhexhandling.h"
 #include "controller/worker.h"
+#include "runningterminal.h"
 #include "simulatedsealer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QTimer>
@@ -83,24 +83,8 @@ void leverLatency(int samples)
     SimulatedSealer sim;
     if (!sim.isReady())
         return;
-    QProcess terminal;
-    QProcessEnvironment env = sim.environment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_QUICK_BACKEND", "software");
-    terminal.setProcessEnvironment(env);
-    terminal.setWorkingDirectory(sim.path("/home/orvo"));
-    terminal.setProcessChannelMode(QProcess::MergedChannels);
-    terminal.start(QStringLiteral(SEALER_TERMINAL), QStringList());
-    QString log;
-    auto waitFor = [&](const QString &text, int from, int msecs) {
-        QElapsedTimer t;
-        t.start();
-        while (log.indexOf(text, from) < 0 && t.elapsed() < msecs) {
-            terminal.waitForReadyRead(5);
-            log += QString::fromUtf8(terminal.readAll());
-        }
-        return log.indexOf(text, from) >= 0;
-    };
+    RunningTerminal terminal(sim);
+    auto waitFor = [&](const QString &text, int from, int msecs) { return terminal.waitForLog(text, msecs, from); };
     if (!waitFor("Lever closed: false", 0, 20000)) {
         std::printf("terminal did not start\n");
         return;
@@ -108,19 +92,18 @@ void leverLatency(int samples)
     QList<qint64> delays;
     for (int i = 0; i < samples; ++i) {
         wait(int(QRandomGenerator::global()->bounded(750))); // any moment of the poll cycle
-        const int from = log.size();
+        const int from = terminal.log().size();
         QElapsedTimer t;
         t.start();
         sim.command("close 420");
         if (!waitFor("Lever closed: true", from, 5000))
             break;
         delays << t.elapsed();
-        const int openFrom = log.size();
+        const int openFrom = terminal.log().size();
         sim.command("open");
         waitFor("Lever closed: false", openFrom, 5000);
     }
-    terminal.terminate();
-    terminal.waitForFinished(10000);
+    terminal.stop(SIGTERM);
     if (delays.isEmpty())
         return;
     std::sort(delays.begin(), delays.end());

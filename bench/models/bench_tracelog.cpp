@@ -140,6 +140,7 @@ int main(int argc, char *argv[])
             QElapsedTimer load;
             load.start();
             log.loadTraceLogModel();
+            log.waitUntilLoaded();
             loadMs = load.nsecsElapsed() / 1e6;
             log.waitUntilWritten();
             for (int i = 0; i < samples; ++i) {

@@ -1,34 +1,56 @@
 #!/bin/sh
 # Start-up of the terminal with an empty trace log and with one of 100 000
 # entries: time to the first frame and resident memory (from /usr/bin/time -v),
-# against the simulated sealer, offscreen. Prints figures; not a pass/fail test.
-#   sh bench/models/measure-startup.sh [seconds=8] [entries=100000]
+# against the simulated sealer, offscreen. Each run gets a fresh sandbox, as a
+# new device has, so the network-share set-up runs every time. Prints figures;
+# not a pass/fail test.
+#   sh bench/models/measure-startup.sh [seconds=8] [entries=100000] [runs=1]
 set -eu
 cd "$(dirname "$0")/../.."
 REPO=$PWD
 SECONDS_TO_RUN=${1:-8}
 ENTRIES=${2:-100000}
-ROOT=$(mktemp -d)
+RUNS=${3:-1}
+ROOT=
 SIM=
-trap '[ -z "$SIM" ] || kill $SIM 2>/dev/null || true; rm -rf "$ROOT"' EXIT
-sh sim/make-sandbox.sh "$ROOT"
-"$REPO/build/sim/sealersim" --root "$ROOT" >/dev/null &
-SIM=$!
-while [ ! -f "$ROOT/sim/ready" ]; do sleep 0.02; done
-export SEALER_ROOT="$ROOT" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+LOG=$(mktemp -d)
+cleanup() {
+    [ -z "$SIM" ] || kill "$SIM" 2>/dev/null || true
+    [ -z "$SIM" ] || wait "$SIM" 2>/dev/null || true
+    [ -z "$ROOT" ] || rm -rf "$ROOT"
+    SIM=
+    ROOT=
+}
+trap 'cleanup; rm -rf "$LOG"' EXIT
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 export XDG_RUNTIME_DIR="$REPO/build/xdg-runtime"
-export PATH="$ROOT/usr/bin:$PATH"
-cd "$ROOT/home/orvo"
+BASE_PATH=$PATH
 
+"$REPO/build/bench/models/bench_tracelog" --write-log "$ENTRIES" "$LOG/TraceLogXML1.xml"
+printf '(trace log file: %s bytes)\n' "$(wc -c <"$LOG/TraceLogXML1.xml")"
+
+# run LABEL ENTRIES: one start in a fresh sandbox
 run() {
-    /usr/bin/time -v timeout -s TERM "$SECONDS_TO_RUN" "$REPO/build/app/QV520" >"$ROOT/run.log" 2>&1 || true
+    ROOT=$(mktemp -d)
+    sh sim/make-sandbox.sh "$ROOT"
+    "$REPO/build/sim/sealersim" --root "$ROOT" >/dev/null &
+    SIM=$!
+    while [ ! -f "$ROOT/sim/ready" ]; do sleep 0.02; done
+    [ "$2" = 0 ] || cp "$LOG/TraceLogXML1.xml" "$ROOT/home/orvo/TraceLogXML1.xml"
+    (
+        export SEALER_ROOT="$ROOT" PATH="$ROOT/usr/bin:$BASE_PATH"
+        cd "$ROOT/home/orvo"
+        /usr/bin/time -v timeout -s TERM "$SECONDS_TO_RUN" "$REPO/build/app/QV520" >"$ROOT/run.log" 2>&1 || true
+    )
     frame=$(grep -E "First frame shown after" "$ROOT/run.log" | head -1 | sed 's/.*: *//')
     rss=$(grep -E "Maximum resident set size" "$ROOT/run.log" | sed 's/.*: *//')
     printf '%-26s first frame after %s ms, maximum resident set %s kB\n' "$1" "$frame" "$rss"
+    cleanup
 }
 
-rm -f TraceLogXML1.xml TraceLogXML1.xml.journal
-run "empty trace log:"
-"$REPO/build/bench/models/bench_tracelog" --write-log "$ENTRIES" TraceLogXML1.xml
-printf '(trace log file: %s bytes)\n' "$(wc -c <TraceLogXML1.xml)"
-run "$ENTRIES-entry trace log:"
+i=0
+while [ "$i" -lt "$RUNS" ]; do
+    run "empty trace log:" 0
+    run "$ENTRIES-entry trace log:" "$ENTRIES"
+    i=$((i + 1))
+done

@@ -46,6 +46,7 @@ void fillTraceLog(Backend &backend, int entries)
                             QStringLiteral("Process"), QStringLiteral("180"), QStringLiteral("420"),
                             QStringLiteral("3.0")));
     backend.traceLogModel.loadTraceLogModel();
+    backend.traceLogModel.waitUntilLoaded();
     for (auto it = log.crbegin(); it != log.crend(); ++it)
         backend.traceLogModel.addTraceLog(*it);
     backend.traceLogModel.saveTraceLogModel();

@@ -367,6 +367,8 @@ shoot() {   # language name
     } > "$H/TraceLogXML1.xml"
     ctl "temp 130"
     start_terminal
+    # The earlier series left a test due in this sandbox: its reminder goes.
+    drive '?call reminders dismiss'
     # The user list takes an administrator's code (the first built-in one).
     drive "?tap menuButton"
     for i in 1 2 3 4 5 6 7; do drive "?tap menuNextPage"; done
@@ -413,6 +415,7 @@ shoot() {   # language name
     ctl "temp 130"
     start_terminal
     sleep 1
+    drive '?call reminders dismiss'
     drive "?tap menuButton"
     drive '?call navigator setMenuPage [8]'
     snap settings-menu 0.3

@@ -279,6 +279,9 @@ void TestDocuviaHandling::traceCopyToStick_data()
     // A serial typed with shell characters stays one word and runs nothing.
     QTest::newRow("serial with blank, quote and ;")
         << "SN 47'11;reboot" << "'ROOT/data/media/usb0/Tracelog-SN 47'\\''11;reboot.csv'" << 0 << true;
+    // A "/" would name a folder on the stick that does not exist; the file
+    // name is cleaned as the per-seal file's name is.
+    QTest::newRow("serial with slashes") << "SN/47/11" << "ROOT/data/media/usb0/Tracelog-SN_47_11.csv" << 0 << true;
 }
 
 void TestDocuviaHandling::traceCopyToStick()

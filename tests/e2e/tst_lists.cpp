@@ -1,3 +1,4 @@
+#include "models/tracelogstore.h"
 #include "runningterminal.h"
 #include "simulatedsealer.h"
 #include "testsupport.h"
@@ -13,6 +14,7 @@ class TestLists : public QObject
 private slots:
     void listsAndTraceLogOutliveAPowerCut();
     void userAddedOnTheScreenAndTraceLogOnTheStick();
+    void firstStartResetLeavesNoOldTraceEntries();
 };
 
 void TestLists::listsAndTraceLogOutliveAPowerCut()
@@ -24,6 +26,9 @@ void TestLists::listsAndTraceLogOutliveAPowerCut()
         RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
         QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
         QCOMPARE(terminal.modelRows("myChargeModel"), QString());
+        // The flush of the start-up's own settings save runs beside the
+        // scene; it is counted before the lists' saves are.
+        QVERIFY2(terminal.waitForLog("finished syncing"), qPrintable(terminal.log()));
         const int syncsBefore = sim.commandLog().count("sudo sync");
         QVERIFY(terminal.emitSignal("newUserSignal", {"Anna", "12345", "1", "Deutsch"}));
         QVERIFY(terminal.emitSignal("newChargeSignal", {"Lot 4711"}));
@@ -130,6 +135,39 @@ void TestLists::userAddedOnTheScreenAndTraceLogOnTheStick()
     QVERIFY2(users.contains("name=\"Berta\"") && users.contains("password=\"24680\"")
                  && users.contains("adminRights=\"1\""),
              users.constData());
+}
+
+void TestLists::firstStartResetLeavesNoOldTraceEntries()
+{
+    // A log of one entry in the file and one more in the journal (the mains
+    // went off before it was folded in), and the first-start marker set.
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    auto write = [&](const QString &name, const QByteArray &content) {
+        QFile f(sim.path("/home/orvo/" + name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    };
+    const TraceLog old("OK", "01.02.2026 09:00:00", "Anna", "User Logged in", "0", "0", "0");
+    const TraceLog older("OK", "01.02.2026 08:00:00", "Anna", "Add Charge", "0", "0", "0");
+    write("TraceLogXML1.xml", TraceLogStore::serialise({older}));
+    write("TraceLogXML1.xml.journal", TraceLogStore::journalRecord(1, old));
+    write("veryFirst.txt", QByteArray());
+    const QString entry = "OK,01.02.2026 10:00:00,Bert,User Logged in,0,0,0";
+    {
+        RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+        QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
+        QVERIFY(sim.commandLog().contains("sudo rm " + sim.path("/home/orvo/TraceLogXML1.xml")));
+        QVERIFY(terminal.emitSignal("addTraceLogFromQMLSignal", {"OK", "01.02.2026 10:00:00", "Bert",
+                                                                 "User Logged in", "0", "0", "0"}));
+        // The first-start dialogue ends, and the mains go off.
+        QVERIFY(QFile::remove(sim.path("/home/orvo/veryFirst.txt")));
+        ::kill(pid_t(terminal.process.processId()), SIGKILL);
+        QVERIFY(terminal.process.waitForFinished(10000));
+    }
+    RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+    QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
+    QCOMPARE(terminal.modelRows("myTraceLogModel"), entry);
 }
 
 SEALER_TEST_MAIN(TestLists)

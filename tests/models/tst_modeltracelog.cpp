@@ -12,11 +12,15 @@ private slots:
     void newestOnTopInViewFileAndAfterRestart();
     void fieldQueries();
     void deleteAllWritesTheEmptyFileEvenWhenEmpty();
+    void journalRecordLayout();
     void journalFillsInWhatTheFileLacks_data();
     void journalFillsInWhatTheFileLacks();
     void awkwardTextKeepsTheFileReadable();
     void unreadableFileIsKeptAside();
+    void fileOfTheDomSerialiserIsRead();
     void fileChangedAfterReadingAheadIsReadAgain();
+    void entriesAddedWhileTheLogIsReadGoOnTop();
+    void resetWhileTheLogIsReadLeavesOnlyNewEntries();
 };
 
 namespace {
@@ -70,6 +74,7 @@ void TestModelTraceLog::newestOnTopInViewFileAndAfterRestart()
         QAbstractItemModelTester tester(&log, QAbstractItemModelTester::FailureReportingMode::QtTest);
         SignalOrderRecorder recorder(&log);
         log.loadTraceLogModel();
+        log.waitUntilLoaded();
         QCOMPARE(recorder.names, QStringList{"sendNoEntryOnTraceLogs"});
         add(log, a);
         add(log, b);
@@ -93,6 +98,7 @@ void TestModelTraceLog::newestOnTopInViewFileAndAfterRestart()
     QAbstractItemModelTester tester(&log, QAbstractItemModelTester::FailureReportingMode::QtTest);
     SignalOrderRecorder recorder(&log);
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(recorder.names, QStringList());
     QCOMPARE(rows(log), (QList<TraceLog>{b, a}));
     add(log, c);
@@ -106,6 +112,7 @@ void TestModelTraceLog::fieldQueries()
     ServiceHome home;
     ModelTraceLog log(home.platform());
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     add(log, a);
     add(log, b);
     SignalOrderRecorder recorder(&log);
@@ -128,6 +135,7 @@ void TestModelTraceLog::deleteAllWritesTheEmptyFileEvenWhenEmpty()
         ModelTraceLog log(home.platform());
         QAbstractItemModelTester tester(&log, QAbstractItemModelTester::FailureReportingMode::QtTest);
         log.loadTraceLogModel();
+        log.waitUntilLoaded();
         SignalOrderRecorder recorder(&log);
         log.deleteAllTraceLogEntrys();
         QCOMPARE(recorder.names, QStringList{"sendNoEntryOnTraceLogs"});
@@ -145,6 +153,7 @@ void TestModelTraceLog::deleteAllWritesTheEmptyFileEvenWhenEmpty()
     }
     ModelTraceLog log(home.platform());
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(rows(log), QList<TraceLog>{c});
 }
 
@@ -186,6 +195,7 @@ void TestModelTraceLog::journalFillsInWhatTheFileLacks()
         ModelTraceLog log(home.platform());
         QAbstractItemModelTester tester(&log, QAbstractItemModelTester::FailureReportingMode::QtTest);
         log.loadTraceLogModel();
+        log.waitUntilLoaded();
         QCOMPARE(rows(log), expected);
         log.waitUntilWritten();
         if (expected != file)
@@ -196,7 +206,22 @@ void TestModelTraceLog::journalFillsInWhatTheFileLacks()
     }
     ModelTraceLog log(home.platform());
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(rows(log), QList<TraceLog>{a} + expected);
+}
+
+void TestModelTraceLog::journalRecordLayout()
+{
+    // Magic "TLJ1", payload length, CRC-32 (IEEE, as zlib and gzip compute
+    // it) of the payload, then the position and the seven fields, each with
+    // its length; little-endian. Journals left by a power cut must stay
+    // readable by every later build.
+    const QByteArray expected("\x54\x4c\x4a\x31\x2c\x00\x00\x00\x2d\x52\x2e\x2d"
+                              "\x00\x00\x00\x00\x00\x00\x00\x00"
+                              "\x02\x00\x00\x00OK\x01\x00\x00\x00" "d\x01\x00\x00\x00u\x01\x00\x00\x00" "e"
+                              "\x01\x00\x00\x00" "0\x01\x00\x00\x00" "0\x01\x00\x00\x00" "0",
+                              56);
+    QCOMPARE(TraceLogStore::journalRecord(0, TraceLog("OK", "d", "u", "e", "0", "0", "0")), expected);
 }
 
 void TestModelTraceLog::awkwardTextKeepsTheFileReadable()
@@ -207,6 +232,7 @@ void TestModelTraceLog::awkwardTextKeepsTheFileReadable()
     {
         ModelTraceLog log(home.platform());
         log.loadTraceLogModel();
+        log.waitUntilLoaded();
         log.addTraceLogFromQML("OK", "d", text, "e", "0", "0", "0");
         log.waitUntilWritten();
     }
@@ -215,6 +241,7 @@ void TestModelTraceLog::awkwardTextKeepsTheFileReadable()
     QCOMPARE(document.documentElement().firstChildElement().attribute("user"), readBack);
     ModelTraceLog log(home.platform());
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(log.data(log.index(0), 259).toString(), readBack);
 }
 
@@ -226,11 +253,53 @@ void TestModelTraceLog::unreadableFileIsKeptAside()
     ModelTraceLog log(home.platform());
     SignalOrderRecorder recorder(&log);
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(recorder.names, QStringList{"sendNoEntryOnTraceLogs"});
     add(log, c);
     log.waitUntilWritten();
     QCOMPARE(inFile(home.path("TraceLogXML1.xml")), QList<TraceLog>{c});
     QCOMPARE(home.read("TraceLogXML1.xml.unreadable"), damaged);
+}
+
+void TestModelTraceLog::fileOfTheDomSerialiserIsRead()
+{
+    // A log written by the DOM serialiser with a control character (ESC,
+    // from a scanner) in a user name: the DOM parser reads it, so it must
+    // neither come up empty nor be set aside.
+    ServiceHome home;
+    const QString scanned = QString("Anna") + QChar(0x1b) + "[2J";
+    QDomDocument document;
+    QDomElement root = document.createElement("TraceLogs");
+    document.appendChild(root);
+    for (const TraceLog &e : {b, TraceLog("OK", "02.03.2026 10:00:00", scanned, "User Logged in", "0", "0", "0")}) {
+        QDomElement element = document.createElement("TraceLog");
+        for (int i = 0; i < TraceLog::fieldCount; ++i)
+            element.setAttribute(TraceLog::fieldNames[i], e.field(i));
+        root.appendChild(element);
+    }
+    const QByteArray written = document.toString(1).toUtf8();
+    QVERIFY(written.contains('\x1b'));
+    home.write("TraceLogXML1.xml", written);
+    {
+        ModelTraceLog log(home.platform());
+        SignalOrderRecorder recorder(&log);
+        log.loadTraceLogModel();
+        log.waitUntilLoaded();
+        QCOMPARE(recorder.names, QStringList());
+        QCOMPARE(log.rowCount(), 2);
+        QCOMPARE(log.data(log.index(0), 259).toString(), QString("Bert"));
+        QCOMPARE(log.data(log.index(1), 259).toString(), scanned);
+        QVERIFY(!home.exists("TraceLogXML1.xml.unreadable"));
+        add(log, c);
+        log.waitUntilWritten();
+    }
+    // Rewritten in the stored form, all three entries there after a restart.
+    ModelTraceLog log(home.platform());
+    log.loadTraceLogModel();
+    log.waitUntilLoaded();
+    QCOMPARE(log.rowCount(), 3);
+    QCOMPARE(rows(log).mid(0, 2), (QList<TraceLog>{c, b}));
+    QVERIFY(!home.exists("TraceLogXML1.xml.unreadable"));
 }
 
 void TestModelTraceLog::fileChangedAfterReadingAheadIsReadAgain()
@@ -241,7 +310,68 @@ void TestModelTraceLog::fileChangedAfterReadingAheadIsReadAgain()
     QThread::msleep(50);
     home.write("TraceLogXML1.xml", TraceLogStore::serialise({c, b, a}));
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     QCOMPARE(rows(log), (QList<TraceLog>{c, b, a}));
+}
+
+namespace {
+// A log long enough to take a while to read, newest first.
+QList<TraceLog> longLog()
+{
+    QList<TraceLog> entries;
+    for (int i = 20000; i > 0; --i)
+        entries << TraceLog("OK", QString("02.03.2026 %1").arg(i), "Anna", "Process", "180", "400", "2.5");
+    return entries;
+}
+} // namespace
+
+void TestModelTraceLog::entriesAddedWhileTheLogIsReadGoOnTop()
+{
+    // The view may take the stored log a moment after the load was asked
+    // for; entries added meanwhile stay on top, nothing is lost or
+    // reordered, in the view, in the file and after a restart.
+    ServiceHome home;
+    const QList<TraceLog> stored = longLog();
+    home.write("TraceLogXML1.xml", TraceLogStore::serialise(stored));
+    {
+        ModelTraceLog log(home.platform());
+        QAbstractItemModelTester tester(&log, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        SignalOrderRecorder recorder(&log);
+        log.loadTraceLogModel();
+        add(log, a);
+        add(log, b);
+        QTRY_COMPARE(log.rowCount(), stored.size() + 2);
+        QCOMPARE(rows(log), QList<TraceLog>({b, a}) + stored);
+        QVERIFY(!recorder.names.contains("sendNoEntryOnTraceLogs"));
+        log.waitUntilWritten();
+    }
+    QCOMPARE(inFile(home.path("TraceLogXML1.xml")), QList<TraceLog>({b, a}) + stored);
+    ModelTraceLog log(home.platform());
+    log.loadTraceLogModel();
+    QTRY_COMPARE(log.rowCount(), stored.size() + 2);
+    QCOMPARE(rows(log).mid(0, 3), (QList<TraceLog>{b, a, stored.first()}));
+}
+
+void TestModelTraceLog::resetWhileTheLogIsReadLeavesOnlyNewEntries()
+{
+    // The first-start reset comes right after the load was asked for, while
+    // the long log may still be read: it cannot come back afterwards.
+    ServiceHome home;
+    home.write("TraceLogXML1.xml", TraceLogStore::serialise(longLog()));
+    home.write("TraceLogXML1.xml.journal", TraceLogStore::journalRecord(20000, a));
+    {
+        ModelTraceLog log(home.platform());
+        log.loadTraceLogModel();
+        log.forgetStoredLog();
+        QVERIFY(QFile::remove(home.path("TraceLogXML1.xml"))); // what the reset's "sudo rm" does
+        QVERIFY(!home.exists("TraceLogXML1.xml.journal"));
+        add(log, c);
+        log.waitUntilWritten();
+    }
+    ModelTraceLog log(home.platform());
+    log.loadTraceLogModel();
+    log.waitUntilLoaded();
+    QCOMPARE(rows(log), QList<TraceLog>{c});
 }
 
 SEALER_TEST_MAIN(TestModelTraceLog)

@@ -35,6 +35,7 @@ int addLoop(const QString &root)
     RecordingCommandRunner runner;
     ModelTraceLog log(Platform(SystemPaths(root), runner));
     log.loadTraceLogModel();
+    log.waitUntilLoaded();
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
     for (int n = log.rowCount();; ++n) {
@@ -119,6 +120,7 @@ void TestTraceLogPowerCut::noReturnedEntryIsLost()
         {
             ModelTraceLog log(Platform(sandbox.paths(), runner));
             log.loadTraceLogModel();
+            log.waitUntilLoaded();
             QList<TraceLog> loaded;
             for (int i = 0; i < log.rowCount(); ++i)
                 loaded << TraceLog(log.data(log.index(i), 257).toString(), log.data(log.index(i), 258).toString(),

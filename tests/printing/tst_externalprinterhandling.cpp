@@ -153,6 +153,7 @@ private slots:
     void detection();
     void copiesRunOneAtATime();
     void labelsDueAtExitAreSent();
+    void stuckCopyIsEndedAndTheNextLabelGoes();
     void noPrinterOrNoJobFileSendsNothing();
     void previewIsTheLabelPrinted_data();
     void previewIsTheLabelPrinted();
@@ -568,6 +569,31 @@ void TestExternalPrinterHandling::copiesRunOneAtATime()
     QTRY_COMPARE(rig.handler.findChildren<QProcess *>().size(), 0);
     QCOMPARE(rig.handler.waitingJobs(), 0);
     QCOMPARE(rig.sh.commands(), (QStringList{rig.copyCommand(), rig.copyCommand(), rig.copyCommand()}));
+}
+
+void TestExternalPrinterHandling::stuckCopyIsEndedAndTheNextLabelGoes()
+{
+    // The printer takes no bytes (switched off, out of paper): the first
+    // copy never ends on its own. After the time limit it is ended, the log
+    // says so, and the next label is sent.
+    Rig rig;
+    RecordingCommandRunner::Answer stuck;
+    stuck.keepRunning = true;
+    rig.sh.script("cat ", stuck);
+    rig.handler.setCopyTimeLimit(300);
+    TestSupport::expectWarning(QRegularExpression("Label copy to .*/dev/usb/LP1 did not end within 300 ms"));
+
+    label().place(1, "charge", "first").on(rig.handler);
+    label().place(1, "charge", "second").on(rig.handler);
+    QCOMPARE(rig.sh.commands(), QStringList{rig.copyCommand()});
+    QCOMPARE(rig.handler.waitingJobs(), 1);
+    rig.sh.script("cat ", {0, {}, false}); // the next copy goes through
+
+    QTRY_COMPARE(rig.sh.commands(), (QStringList{rig.copyCommand(), rig.copyCommand()}));
+    QVERIFY(rig.jobFile().contains("second"));
+    QCOMPARE(rig.handler.waitingJobs(), 0);
+    // The ended copy is released as well as the finished one.
+    QTRY_COMPARE(rig.handler.findChildren<QProcess *>().size(), 0);
 }
 
 void TestExternalPrinterHandling::labelsDueAtExitAreSent()

@@ -65,13 +65,15 @@ public:
     }
     // The start-up reads of the controller alone take some ten seconds (each
     // read waits out its silence), so a loaded machine needs a generous wait.
-    bool waitForLog(const QString &text, int msecs = 45000)
+    // `from`: where in the log to begin looking (to wait for the next time a
+    // line comes, not one logged before).
+    bool waitForLog(const QString &text, int msecs = 45000, int from = 0)
     {
         QElapsedTimer t;
         t.start();
-        while (!log().contains(text)) {
+        while (log().indexOf(text, from) < 0) {
             if (t.elapsed() > msecs || process.state() == QProcess::NotRunning)
-                return log().contains(text);
+                return log().indexOf(text, from) >= 0;
             process.waitForReadyRead(100);
         }
         return true;

@@ -58,6 +58,7 @@ private slots:
     void interfaceFile_data();
     void interfaceFile();
     void addressSettingsFile();
+    void newestAddressFileIsCopiedWithoutWaiting();
     void loadingAddressSettings_data();
     void loadingAddressSettings();
     void currentAddresses_data();
@@ -67,6 +68,7 @@ private slots:
     void credentialsFile_data();
     void credentialsFile();
     void smbSetUpRunsOnce();
+    void networkShareSetUpRunsBesideTheScene();
     void kernelCommandLine();
 };
 
@@ -140,6 +142,10 @@ void TestIpHandling::commandLines()
     QFETCH(QStringList, expected);
     Fixture f;
     QVERIFY(callSlot(&f.ip, slot, arguments));
+    // Commands that take long run in turn beside the caller.
+    QTRY_COMPARE(f.sh.commands(), rooted(expected, f.box.root()));
+    QTRY_VERIFY(childProcessesIdle(&f.ip));
+    QTest::qWait(50);
     QCOMPARE(f.sh.commands(), rooted(expected, f.box.root()));
 }
 
@@ -208,6 +214,33 @@ void TestIpHandling::addressSettingsFile()
     f.ip.saveStaticIpState(false);
     QCOMPARE(f.box.readFile("/home/orvo/IpStateSettings.xml"),
              QByteArray("<IpStateSettings>\n <IpStateSetting isActive=\"0\"/>\n</IpStateSettings>\n"));
+}
+
+void TestIpHandling::newestAddressFileIsCopiedWithoutWaiting()
+{
+    // The copy of an earlier save is still running (a slow card). Later
+    // saves return at once; when the copy ends the newest file is copied
+    // once more, and the saves in between are not copied on their own.
+    Fixture f;
+    RecordingCommandRunner::Answer slow;
+    slow.keepRunning = true;
+    const QString copy = f.box.root() + "/usr/bin/sudo cp -f " + f.box.root() + "/home/orvo/interfaces "
+        + f.box.root() + "/etc/network/interfaces";
+    f.sh.script(copy, slow);
+    f.ip.saveIpSettings(true, "192.168.1.20", "255.255.255.0", "192.168.1.1");
+    f.ip.saveIpSettings(true, "192.168.1.21", "255.255.255.0", "192.168.1.1");
+    f.ip.saveIpSettings(true, "192.168.1.22", "255.255.255.0", "192.168.1.1");
+    QCOMPARE(f.sh.commands(), QStringList{copy});
+    QCOMPARE(f.sh.waits(), QList<int>());
+    QVERIFY(f.box.readFile("/home/orvo/interfaces").contains("address 192.168.1.22\n"));
+
+    f.sh.script(copy, {0, {}, false});
+    f.sh.release();
+    QTRY_COMPARE(f.sh.commands(), (QStringList{copy, copy}));
+    QTRY_VERIFY(childProcessesIdle(&f.ip));
+    QTest::qWait(100);
+    QCOMPARE(f.sh.commands(), (QStringList{copy, copy}));
+    QCOMPARE(f.sh.waits(), QList<int>());
 }
 
 void TestIpHandling::loadingAddressSettings_data()
@@ -340,7 +373,8 @@ void TestIpHandling::networkPath()
     f.sh.script("mountpoint", {checkExit, {}, false});
     SignalOrderRecorder recorder(&f.ip);
     f.ip.loadNetworkPathSettingsFromXML();
-    QCOMPARE(recorder.names, names);
+    // The state at once, the mount's result when the mount check has ended.
+    QTRY_COMPARE(recorder.names, names);
     QCOMPARE(recorder.arguments, arguments);
     const QString r = f.box.root();
     const QStringList mount = {
@@ -388,6 +422,8 @@ void TestIpHandling::smbSetUpRunsOnce()
 {
     Fixture f;
     f.ip.addNewSambaUser("orvo", "Mirror#planet_40736");
+    QTRY_COMPARE(f.sh.commands().size(), 3);
+    QTRY_VERIFY(QFile::exists(f.box.path("/home/orvo/smbScript.conf")));
     QCOMPARE(f.box.readFile("/home/orvo/userScript.sh"),
              QByteArray("#!/bin/bash \n\nusername='orvo'\n(echo 'Mirror#planet_40736'; sleep 1; echo "
                         "'Mirror#planet_40736') | sudo smbpasswd -s -a $username"));
@@ -407,14 +443,68 @@ void TestIpHandling::smbSetUpRunsOnce()
     // With one of them missing it is set up again.
     QVERIFY(QFile::remove(f.box.path("/home/orvo/smbScript.conf")));
     f.ip.addNewSambaUser("orvo", "Mirror#planet_40736");
-    QCOMPARE(f.sh.commands().size(), 3);
+    QTRY_COMPARE(f.sh.commands().size(), 3);
+    QTRY_VERIFY(QFile::exists(f.box.path("/home/orvo/smbScript.conf")));
 
     // A quote in a name cannot end the script's quoting.
     QVERIFY(QFile::remove(f.box.path("/home/orvo/userScript.sh")));
     f.ip.addNewSambaUser("o'rvo", "pa'ss");
+    QTRY_VERIFY(f.sh.commands().size() == 6 && childProcessesIdle(&f.ip));
     QCOMPARE(f.box.readFile("/home/orvo/userScript.sh"),
              QByteArray("#!/bin/bash \n\nusername='o'\\''rvo'\n(echo 'pa'\\''ss'; sleep 1; echo 'pa'\\''ss') | "
                         "sudo smbpasswd -s -a $username"));
+}
+
+void TestIpHandling::networkShareSetUpRunsBesideTheScene()
+{
+    // The start-up's network steps while the SMB script still runs (it
+    // waits a second inside): every call returns at once, what is known
+    // without the system is sent at once, and the commands run in the order
+    // they were asked for, each after the one before has ended.
+    Fixture f;
+    f.box.writeFile("/home/orvo/NetworkPathSettings.xml",
+                    "<NetworkPathSettings>\n <NetworkPathSetting isActive=\"1\" networkPath=\"//server/share\"/>\n"
+                    "</NetworkPathSettings>\n");
+    RecordingCommandRunner::Answer slow;
+    slow.keepRunning = true;
+    const QString r = f.box.root();
+    f.sh.script("sudo " + r + "/home/orvo/./userScript.sh", slow);
+    f.sh.script("ifconfig", {0, "eth0: flags=4163<UP>  mtu 1500\n", false});
+    f.ip.setAddressSource([] { return QList<QHostAddress>{QHostAddress("192.168.1.20")}; });
+    SignalOrderRecorder recorder(&f.ip);
+
+    f.ip.loadNetworkPathSettingsFromXML();
+    f.ip.addNewSambaUser("orvo", "Mirror#planet_40736");
+    f.ip.loadIpSettingsFromXML();
+    f.ip.readIp();
+    f.ip.loadNetworkPathSettingsFromXML();
+    QCOMPARE(recorder.names.mid(0, 2), (QStringList{"sendNetworkPathState", "sendStaticIpIsActive"}));
+    QVERIFY(recorder.names.contains("firstIpFound"));
+    QCOMPARE(recorder.names.count("sendNetworkPathState"), 2);
+
+    const QString mount = "sudo mount -t cifs //server/share " + r + "/home/orvo/NetworkFolder -o cred=" + r
+        + "/home/orvo/NetworkPathData";
+    const QString check = "mountpoint -q " + r + "/home/orvo/NetworkFolder";
+    const QStringList upToTheScript = {mount, check, "sudo chmod +x " + r + "/home/orvo/userScript.sh",
+                                       "sudo " + r + "/home/orvo/./userScript.sh"};
+    QTRY_COMPARE(f.sh.commands(), upToTheScript);
+    QTest::qWait(100);
+    QCOMPARE(f.sh.commands(), upToTheScript); // the rest waits for the script
+    QVERIFY(!QFile::exists(f.box.path("/home/orvo/smbScript.conf")));
+    QCOMPARE(recorder.names.count("sendNetworkPathIsMounted"), 1);
+
+    f.sh.script("sudo " + r + "/home/orvo/./userScript.sh", {0, {}, false});
+    f.sh.release();
+    const QStringList all = upToTheScript
+        + QStringList{"sudo cp -f " + r + "/home/orvo/smbScript.conf " + r + "/etc/samba/smb.conf", "ifconfig", mount,
+                      check};
+    QTRY_COMPARE(f.sh.commands(), all);
+    QTRY_COMPARE(recorder.names.count("sendNetworkPathIsMounted"), 2);
+    QVERIFY(QFile::exists(f.box.path("/home/orvo/smbScript.conf")));
+    // The adapter's name arrived in turn for a later address save.
+    QTRY_VERIFY(childProcessesIdle(&f.ip));
+    f.ip.saveIpSettings(true, "192.168.1.20", "255.255.255.0", "192.168.1.1");
+    QVERIFY(f.box.readFile("/home/orvo/interfaces").contains("auto eth0\n"));
 }
 
 void TestIpHandling::kernelCommandLine()

@@ -6,6 +6,7 @@
 #include "systemtest.h"
 #include "testsupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -124,14 +125,20 @@ private:
     bool made = false;
 };
 
-// Waits until the object's processes have all ended, then a little longer
-// to see that nothing else starts.
+// Waits until the object's processes have all ended and nothing else
+// starts for a little while (the next step of a chain starts from the event
+// loop once the one before has ended).
 bool chainEnded(const QObject *owner)
 {
-    if (!QTest::qWaitFor([owner] { return childProcessesIdle(owner); }, 15000))
-        return false;
-    QTest::qWait(150);
-    return childProcessesIdle(owner);
+    QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        if (!QTest::qWaitFor([owner] { return childProcessesIdle(owner); }, int(deadline.remainingTime())))
+            return false;
+        QTest::qWait(150);
+        if (childProcessesIdle(owner))
+            return true;
+    }
+    return false;
 }
 
 const QByteArray installationQueryLog = "dpkg-query --show --showformat=${db:Status-Status}\n ntp\n";
@@ -338,6 +345,7 @@ void TestSystemCommands::operatorTextRunsNothingElse()
     } else if (where == "network path") {
         ip.saveNetworkPathSettings(true, text);
         ip.loadNetworkPathSettingsFromXML();
+        QVERIFY(chainEnded(&ip));
         log = "sudo mount -t cifs " + text + " " + r + "/home/orvo/NetworkFolder -o cred=" + r
             + "/home/orvo/NetworkPathData\nmountpoint -q " + r + "/home/orvo/NetworkFolder\n";
         QCOMPARE(box.arguments("mount"),
@@ -347,6 +355,7 @@ void TestSystemCommands::operatorTextRunsNothingElse()
         const QString user = where == "SMB user" ? text : "orvo";
         const QString password = where == "SMB password" ? text : "Mirror#planet_40736";
         ip.addNewSambaUser(user, password);
+        QVERIFY(chainEnded(&ip));
         // The script hands the user name to smbpasswd unquoted, as the
         // device always has: blanks separate words there, nothing runs.
         const QString words = user.simplified();
@@ -374,6 +383,7 @@ void TestSystemCommands::smbSetUp()
     ShellCommandRunner shell;
     IpHandling ip(Platform(box.paths(), shell));
     ip.addNewSambaUser("orvo", "Mirror#planet_40736");
+    QVERIFY(chainEnded(&ip));
     const QString r = box.root();
     QCOMPARE(box.commandLog(), "sudo chmod +x " + r + "/home/orvo/userScript.sh\nsudo " + r
                                    + "/home/orvo/./userScript.sh\nsudo smbpasswd -s -a orvo\nsudo cp -f " + r

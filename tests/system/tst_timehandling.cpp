@@ -12,6 +12,11 @@ using TestSupport::Sandbox;
 // Clock, time zone and network time through the recording command double:
 // the command lines the device would run, the files it writes and the date
 // arithmetic against a fixed "today".
+namespace {
+const QByteArray oldTimeServiceFile("[Time]\nNTP=old.server.example\nPollIntervalMinSec=64\n"
+                                    "PollIntervalMaxSec=99999\nFallbackNTP=stale\n");
+} // namespace
+
 class TestTimeHandling : public QObject
 {
     Q_OBJECT
@@ -258,22 +263,32 @@ void TestTimeHandling::expiryDates()
 
 void TestTimeHandling::timeServiceFile_data()
 {
-    // columns: server, minimum poll (s), maximum poll (min), file content
+    // columns: server, minimum poll (s), maximum poll (min), file content,
+    // whether it is copied into the system
     QTest::addColumn<QString>("server");
     QTest::addColumn<int>("syncMin");
     QTest::addColumn<int>("syncMax");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("copied");
     QTest::newRow("scene defaults") << "pool.ntp.org" << 16 << 32
                                     << QByteArray("[Time]\nNTP=pool.ntp.org\nPollIntervalMinSec=16\n"
-                                                  "PollIntervalMaxSec=1920\n");
+                                                  "PollIntervalMaxSec=1920\n")
+                                    << true;
     QTest::newRow("one minute") << "192.168.1.1" << 32 << 1
                                 << QByteArray("[Time]\nNTP=192.168.1.1\nPollIntervalMinSec=32\n"
-                                              "PollIntervalMaxSec=60\n");
+                                              "PollIntervalMaxSec=60\n")
+                                << true;
     QTest::newRow("no server") << "" << 0 << 0
-                               << QByteArray("[Time]\nNTP=\nPollIntervalMinSec=0\nPollIntervalMaxSec=0\n");
+                               << QByteArray("[Time]\nNTP=\nPollIntervalMinSec=0\nPollIntervalMaxSec=0\n") << true;
     QTest::newRow("umlaut") << QString::fromUtf8("zeit.m\xc3\xbchle.de") << 16 << 2048
                             << QByteArray("[Time]\nNTP=zeit.m\xc3\xbchle.de\nPollIntervalMinSec=16\n"
-                                          "PollIntervalMaxSec=122880\n");
+                                          "PollIntervalMaxSec=122880\n")
+                            << true;
+    // The file goes into the system as root: a line break would add lines
+    // of its own. Refused; the previous file stays and nothing is copied.
+    QTest::newRow("line feed in the name") << "pool.ntp.org\nFallbackNTP=evil.example" << 16 << 32 << oldTimeServiceFile
+                                           << false;
+    QTest::newRow("carriage return in the name") << "pool.ntp.org\r[Time]" << 16 << 32 << oldTimeServiceFile << false;
 }
 
 void TestTimeHandling::timeServiceFile()
@@ -282,14 +297,17 @@ void TestTimeHandling::timeServiceFile()
     QFETCH(int, syncMin);
     QFETCH(int, syncMax);
     QFETCH(QByteArray, content);
+    QFETCH(bool, copied);
     Sandbox box;
-    box.writeFile("/home/orvo/ntpFile.conf", "[Time]\nNTP=old.server.example\nPollIntervalMinSec=64\n"
-                                             "PollIntervalMaxSec=99999\nFallbackNTP=stale\n");
+    box.writeFile("/home/orvo/ntpFile.conf", oldTimeServiceFile);
     RecordingCommandRunner sh;
     TimeHandling time(Platform(box.paths(), sh));
     time.writeNTPFile(server, syncMin, syncMax);
     QCOMPARE(box.readFile("/home/orvo/ntpFile.conf"), content);
     QCOMPARE(QDir(box.path("/home/orvo")).entryList(QDir::Files | QDir::Hidden), QStringList{"ntpFile.conf"});
+    const QStringList copy{"sudo cp -f " + box.root() + "/home/orvo/ntpFile.conf " + box.root()
+                           + "/etc/systemd/timesyncd.conf"};
+    QCOMPARE(sh.commands(), copied ? copy : QStringList());
 }
 
 void TestTimeHandling::serverTestReportsTheExitCode()
@@ -312,23 +330,38 @@ void TestTimeHandling::serverTestReportsTheExitCode()
 
 void TestTimeHandling::lastChangeWins()
 {
-    // A second choice made while the first is still being applied runs
-    // after it, never beside it and never dropped.
+    // Choices made while an earlier one is still being applied never make
+    // the scene wait: the latest one runs after it, the ones between are
+    // dropped, and none runs beside another.
     Sandbox box;
     RecordingCommandRunner sh;
+    RecordingCommandRunner::Answer busy;
+    busy.keepRunning = true;
+    sh.script("sudo timedatectl", busy);
     TimeHandling time(Platform(box.paths(), sh));
     SignalOrderRecorder recorder(&time);
     time.setTimeZone(320);
     time.setTimeZone(386);
+    time.setTimeZone(1);
     time.enableNTP();
     time.disableNTP();
-    QCOMPARE(sh.commands(), (QStringList{"sudo timedatectl set-timezone Europe/Berlin",
-                                         "sudo timedatectl set-timezone Pacific/Apia", "sudo timedatectl set-ntp on",
-                                         "sudo timedatectl set-ntp off"}));
-    QCOMPARE(sh.waits(), (QList<int>{TimeHandling::changeWaitMsecs, TimeHandling::changeWaitMsecs}));
-    QTRY_COMPARE(recorder.names.size(), 4);
-    QCOMPARE(recorder.names.count("sendTimeZoneUpdateIsFinished"), 2);
-    QCOMPARE(recorder.names.count("sendNtpSettingsIsFinished"), 2);
+    time.enableNTP();
+    time.disableNTP();
+    QCOMPARE(sh.commands(), (QStringList{"sudo timedatectl set-timezone Europe/Berlin", "sudo timedatectl set-ntp on"}));
+    QCOMPARE(sh.waits(), QList<int>());
+
+    // The first two end (killed: no answer for them); the latest choices run.
+    sh.script("sudo timedatectl", {0, {}, false});
+    sh.release();
+    QTRY_COMPARE(sh.commands(), (QStringList{"sudo timedatectl set-timezone Europe/Berlin", "sudo timedatectl set-ntp on",
+                                             "sudo timedatectl set-timezone Africa/Abidjan",
+                                             "sudo timedatectl set-ntp off"}));
+    QTRY_COMPARE(recorder.names.size(), 2);
+    QCOMPARE(recorder.names.count("sendTimeZoneUpdateIsFinished"), 1);
+    QCOMPARE(recorder.names.count("sendNtpSettingsIsFinished"), 1);
+    QTest::qWait(100);
+    QCOMPARE(sh.commands().size(), 4);
+    QCOMPARE(sh.waits(), QList<int>());
 }
 
 void TestTimeHandling::installationAnswerIsNotTakenFromAnotherQuery()

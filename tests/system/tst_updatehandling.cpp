@@ -13,6 +13,7 @@ private slots:
     void comparison();
     void updateReplacesTheProgram();
     void failingCopyIsRepeatedBoundedAndReported();
+    void copyCutShortLeavesTheProgramWhole();
 };
 
 void TestUpdateHandling::commandLines()
@@ -27,15 +28,20 @@ void TestUpdateHandling::commandLines()
     UpdateHandling update(d.platform);
     SignalOrderRecorder signalsSeen(&update);
     update.startSearchForSoftware();
+    d.box.writeFile("/home/orvo/QV520.new", "new"); // what the copy leaves (the double copies nothing)
     update.startUpdateSoftware();
-    // The first stick with an update is used.
+    // The first stick with an update is used. It is copied beside the
+    // program, made executable, flushed, and only then renamed over it.
     const QString r = d.r;
     QCOMPARE(d.sh.commands(), (QStringList{
         "diff " + r + "/home/orvo/QV520 " + r + "/data/media/usb0/Upgrade/QV520",
-        "cp -f " + r + "/data/media/usb0/Upgrade/QV520 " + r + "/home/orvo/QV520",
-        "chmod +x " + r + "/home/orvo/QV520",
+        "cp -f " + r + "/data/media/usb0/Upgrade/QV520 " + r + "/home/orvo/QV520.new",
+        "chmod +x " + r + "/home/orvo/QV520.new",
+        "sudo sync",
         "sudo sync",
     }));
+    QCOMPARE(d.box.readFile("/home/orvo/QV520"), QByteArray("new"));
+    QVERIFY(!QFileInfo::exists(d.box.path("/home/orvo/QV520.new")));
     // Each call waits for its process: up to 5000 ms for the end.
     QCOMPARE(d.sh.waits(), (QList<int>{5000, 5000}));
     QCOMPARE(signalsSeen.names, (QStringList{"newSoftwareAvaible", "updateFinishedSignal"}));
@@ -97,12 +103,14 @@ void TestUpdateHandling::updateReplacesTheProgram()
     QCOMPARE(failed.count(), 0);
     QCOMPARE(readFile(d.path("/home/orvo/QV520")), QByteArray("new program"));
     QVERIFY(QFileInfo(d.path("/home/orvo/QV520")).isExecutable());
+    QVERIFY(!QFileInfo::exists(d.path("/home/orvo/QV520.new")));
     const QString r = d.root();
-    const QString copy = "cp -f " + r + "/data/media/usb0/Upgrade/QV520 " + r + "/home/orvo/QV520";
+    const QString copy = "cp -f " + r + "/data/media/usb0/Upgrade/QV520 " + r + "/home/orvo/QV520.new";
     QCOMPARE(d.commandLog(), (QStringList{
         "diff " + r + "/home/orvo/QV520 " + r + "/data/media/usb0/Upgrade/QV520",
         copy, copy, copy,
-        "chmod +x " + r + "/home/orvo/QV520",
+        "chmod +x " + r + "/home/orvo/QV520.new",
+        "sudo sync",
         "sudo sync",
     }));
 }
@@ -126,7 +134,7 @@ void TestUpdateHandling::failingCopyIsRepeatedBoundedAndReported()
     QTest::qWait(2 * UpdateHandling::retryDelayMsecs);
     QCOMPARE(signalsSeen.names, (QStringList{"newSoftwareAvaible", "updateFailedSignal"}));
     const QString r = d.root();
-    const QString copy = "cp -f " + r + "/data/media/usb0/Upgrade/QV520 " + r + "/home/orvo/QV520";
+    const QString copy = "cp -f " + r + "/data/media/usb0/Upgrade/QV520 " + r + "/home/orvo/QV520.new";
     QCOMPARE(d.commandLog().mid(1), (QStringList{copy, copy, copy}));
     QCOMPARE(readFile(d.path("/home/orvo/QV520")), QByteArray("old program"));
 
@@ -136,6 +144,32 @@ void TestUpdateHandling::failingCopyIsRepeatedBoundedAndReported()
     QTRY_COMPARE_WITH_TIMEOUT(signalsSeen.names.size(), 3, 10000);
     QCOMPARE(signalsSeen.names.last(), QString("updateFinishedSignal"));
     QCOMPARE(readFile(d.path("/home/orvo/QV520")), QByteArray("new program"));
+}
+
+void TestUpdateHandling::copyCutShortLeavesTheProgramWhole()
+{
+    // The stick is pulled (or the disk fills up) halfway through every copy:
+    // the copy leaves half the new program where it wrote and fails.
+    SimulatedDevice d;
+    QVERIFY(d.isReady());
+    const QByteArray oldProgram(64 * 1024, 'o');
+    writeTree(d.path("/home/orvo"), {{"QV520", oldProgram}});
+    QVERIFY(d.stickIn({{"Upgrade/QV520", QByteArray(64 * 1024, 'n')}}));
+    writeTree(d.path("/usr/bin"), {{"cp", "#!/bin/sh\n"
+                                          "printf 'cp %s\\n' \"$*\" >>\"$SEALER_ROOT/sim/commands.log\"\n"
+                                          "for last; do :; done\n"
+                                          "head -c 1000 \"$2\" >\"$last\"\n"
+                                          "exit 1\n"}});
+    QVERIFY(QFile::setPermissions(d.path("/usr/bin/cp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    UpdateHandling update(d.platform);
+    SignalOrderRecorder signalsSeen(&update);
+    update.startSearchForSoftware();
+    update.startUpdateSoftware();
+    QTRY_COMPARE_WITH_TIMEOUT(signalsSeen.names, (QStringList{"newSoftwareAvaible", "updateFailedSignal"}), 10000);
+    QCOMPARE(d.commandLog().filter("cp -f").size(), UpdateHandling::maxUpdateAttempts);
+    // The next boot finds the old program, whole and executable as before.
+    QCOMPARE(readFile(d.path("/home/orvo/QV520")), oldProgram);
+    QVERIFY(!QFileInfo::exists(d.path("/home/orvo/QV520.new")));
 }
 
 SEALER_TEST_MAIN(TestUpdateHandling)

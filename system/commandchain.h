@@ -1,0 +1,58 @@
+#pragma once
+
+#include "system/platform.h"
+
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+#include <functional>
+
+// System commands that must run one after another in a fixed order (mount,
+// then check the mount; write a script, run it, then copy a configuration)
+// without making the user-interface thread wait for any of them. Each command
+// runs as a child process through the command seam and starts when the step
+// before it has ended; a step may hand its exit code to the owner, and a step
+// may be plain work of the owner's done in its turn (writing a file between
+// two commands). Everything is reported on the owner's thread.
+class CommandChain : public QObject
+{
+public:
+    // The command's exit code, or -1 when it crashed or could not start.
+    using Ended = std::function<void(int exitCode)>;
+
+    CommandChain(const Platform &platform, QObject *parent);
+    ~CommandChain() override;
+
+    // Appends `commandLine`; run on `process` (one of the owner's, whose
+    // other signals the owner keeps listening to) or on the chain's own.
+    void run(const QString &commandLine, Ended ended = Ended(), QProcess *process = nullptr);
+    // Appends plain work of the owner's, done when the steps before it have
+    // ended.
+    void then(std::function<void()> work);
+
+    bool isIdle() const { return !m_running && m_steps.isEmpty(); }
+    // Drops the steps not yet started and ends the running command without
+    // its report (the owner is going away).
+    void stop();
+
+private:
+    struct Step {
+        QString commandLine;
+        Ended ended;
+        QProcess *process = nullptr;
+        std::function<void()> work;
+    };
+    void next();
+    void scheduleNext();
+    void stepEnded(int exitCode);
+
+    Platform m_platform;
+    QProcess *m_own;
+    QProcess *m_running = nullptr;
+    Ended m_ended;
+    QList<Step> m_steps;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_nextScheduled = false;
+};
