@@ -93,11 +93,13 @@ void TestLists::userAddedOnTheScreenAndTraceLogOnTheStick()
     {
         RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
         QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
+        // Touches go to a shown scene: the first process data are on it.
+        QVERIFY2(terminal.waitForLog("Lever closed: false"), qPrintable(terminal.log()));
         // The user list takes an administrator's code: the first built-in
         // one, typed on the login that the entry opens.
         QVERIFY(terminal.tap("menuButton"));
         for (int page = 0; page < 7; ++page)
-            QVERIFY(terminal.tap("menuNextPage"));
+            QVERIFY2(terminal.tap("menuNextPage"), qPrintable(terminal.log().right(3000)));
         QVERIFY(terminal.tap("menu_userList"));
         for (const char *digit : {"6", "1", "3", "7", "4"})
             QVERIFY(terminal.tap(QStringLiteral("loginDigit_") + QLatin1String(digit)));

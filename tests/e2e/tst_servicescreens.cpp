@@ -134,7 +134,8 @@ void TestServiceScreens::updateWhoseCopyKeepsFailingShowsTheFailure()
     QCOMPARE(terminal.text("updateStateText"), QString("Update fehlgeschlagen. Die Software wurde nicht ersetzt."));
     QCOMPARE(terminal.text("updateFailedSign"), QString()); // shown
     const QString r = sim.root();
-    const QString copy = "cp -f " + r + "/data/media/usb0/Upgrade/QV520 " + r + "/home/orvo/QV520";
+    // The program is copied beside the running one, never over it.
+    const QString copy = "cp -f " + r + "/data/media/usb0/Upgrade/QV520 " + r + "/home/orvo/QV520.new";
     QVERIFY2(sim.commandLog().count(copy) >= 2, qPrintable(sim.commandLog().join("\n")));
     QVERIFY(!sim.commandLog().contains("sudo reboot"));
     QVERIFY(!terminal.log().contains("Update: finished"));
