@@ -1343,8 +1343,22 @@ void TestScene::noTextIsCut()
     QVERIFY(QMetaObject::invokeMethod(userList, "openEditor", Q_ARG(QVariant, -1), Q_ARG(QVariant, "Annabell"),
                                       Q_ARG(QVariant, "1234 "), Q_ARG(QVariant, true), Q_ARG(QVariant, "-")));
     QCOMPARE(cutTexts().join(" | "), QString());
-    for (const char *refusal : {"nameLength", "codeLength", "codeChars", "codeTaken"}) {
-        store(window, "masterData")->property("_d").value<QObject *>()->setProperty("userError", refusal);
+    // Each refusal, reached through the editor's own check (a taken code
+    // through the user list's answer that the code belongs to someone).
+    const QList<QPair<QStringList, QString>> refusals = {
+        {{"", "12345"}, "nameLength"}, {{"Anna", "1234"}, "codeLength"},
+        {{"Anna", "12 45"}, "codeChars"}, {{"Anna", "61374"}, "codeTaken"}};
+    for (const auto &refusal : refusals) {
+        QVariant saved;
+        QVERIFY(QMetaObject::invokeMethod(store(window, "masterData"), "saveUser", Q_RETURN_ARG(QVariant, saved),
+                                          Q_ARG(QVariant, -1), Q_ARG(QVariant, refusal.first.at(0)),
+                                          Q_ARG(QVariant, refusal.first.at(1)), Q_ARG(QVariant, false),
+                                          Q_ARG(QVariant, "-"), Q_ARG(QVariant, "")));
+        // (The window's signals are not connected here: the list answers
+        // the code check as it would.)
+        if (refusal.second == "codeTaken")
+            emit scene.backend.userModel.passwordIsValid(true, "UserAdmin", true, "-");
+        QCOMPARE(store(window, "masterData")->property("userError").toString(), refusal.second);
         QCOMPARE(cutTexts().join(" | "), QString());
     }
     QVERIFY(QMetaObject::invokeMethod(userList, "closeEditor"));
@@ -1372,9 +1386,17 @@ void TestScene::noTextIsCut()
     QVERIFY(call(nav, "open", {"traceLog"}).toBool());
     QCOMPARE(cutTexts().join(" | "), QString());
     QObject *masterData = store(window, "masterData");
-    for (const char *outcome : {"done", "failed"}) {
-        masterData->property("_d").value<QObject *>()->setProperty("exportState", outcome);
+    // The copy to the stick once done and once failed (the window's signals
+    // are not connected here: the documentation files answer as they would).
+    for (bool copied : {true, false}) {
+        call(masterData, "exportTraceLog");
+        if (copied)
+            emit scene.backend.docuviaHandling.sendTracelogToUSBFinished();
+        else
+            emit scene.backend.docuviaHandling.sendTracelogToUSBFailed();
+        QCOMPARE(masterData->property("exportState").toString(), QString(copied ? "done" : "failed"));
         QCOMPARE(cutTexts().join(" | "), QString());
+        call(masterData, "clearExportState");
     }
     call(masterData, "clearExportState");
     tap(window, findItem(window->contentItem(), "traceLogDeleteAll"));

@@ -18,13 +18,10 @@ private slots:
     void loggedInUserSignsTheNextCycle();
 };
 
-namespace {
+using TestSupport::readFile;
+using TestSupport::writeFile;
 
-QByteArray fileContent(const QString &fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 // The attributes of the trace log's newest entry (its first "TraceLog").
 QMap<QString, QString> newestTraceEntry(const QByteArray &document)
@@ -85,7 +82,7 @@ void TestLogin::loggedInUserSignsTheNextCycle()
     QElapsedTimer waited;
     waited.start();
     QByteArray host;
-    while (!(host = fileContent(sim.path("/sim/host-rx.bin"))).endsWith("\r\n") && waited.elapsed() < 10000)
+    while (!(host = readFile(sim.path("/sim/host-rx.bin"))).endsWith("\r\n") && waited.elapsed() < 10000)
         QTest::qWait(50);
     const QList<QByteArray> fields = host.split(';');
     QVERIFY2(fields.size() == 12, host.constData());
@@ -96,7 +93,7 @@ void TestLogin::loggedInUserSignsTheNextCycle()
     QCOMPARE(terminal.modelRows("myTraceLogModel").split(" | ").value(0).section(',', 2, 3), QString("Anna,Process"));
     QVERIFY(terminal.modelRows("myTraceLogModel").contains(",Anna,User Logged in,0,0,0"));
     QCOMPARE(terminal.stop(SIGTERM), 0);
-    const QMap<QString, QString> newest = newestTraceEntry(fileContent(sim.path("/home/orvo/TraceLogXML1.xml")));
+    const QMap<QString, QString> newest = newestTraceEntry(readFile(sim.path("/home/orvo/TraceLogXML1.xml")));
     QCOMPARE(newest.value("user"), QString("Anna"));
     QCOMPARE(newest.value("event"), QString("Process"));
     QCOMPARE(newest.value("state"), QString("OK"));

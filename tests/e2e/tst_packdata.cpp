@@ -15,20 +15,10 @@ private slots:
     void chosenBatchIsPrintedAndTheTargetIsReached();
 };
 
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 namespace {
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &fileName, const QByteArray &content)
-{
-    QFile f(fileName);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(content);
-}
 
 } // namespace
 
@@ -77,14 +67,14 @@ void TestPackData::chosenBatchIsPrintedAndTheTargetIsReached()
         return;
     const QString job1 = sim.path("/sim/printer/job-1.sbpl");
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(job1), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(readAll(job1).contains("\x1b" "XSLOT-B2\x1b"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(job1).contains("\x1b" "XSLOT-B2\x1b"), 10000);
 
     // Counting down to 2, entered on the counter's screen.
     for (const char *name : {"counterButton", "counterDirection", "digitReset", "digit1", "digitUp", "digitUp",
                              "counterAccept"})
         QVERIFY2(terminal.tap(name), qPrintable(QString(name) + "\n" + terminal.log().split("\n").filter("scene-driver").join("\n")));
-    QTRY_VERIFY(readAll(home + "PieceCounterReachedSettings.xml").contains("maxValue=\"2\""));
-    QVERIFY(readAll(home + "PieceCounterReachedSettings.xml").contains("counterIsActive=\"1\""));
+    QTRY_VERIFY(readFile(home + "PieceCounterReachedSettings.xml").contains("maxValue=\"2\""));
+    QVERIFY(readFile(home + "PieceCounterReachedSettings.xml").contains("counterIsActive=\"1\""));
     seal("OK");
     if (QTest::currentTestFailed())
         return;
@@ -94,9 +84,9 @@ void TestPackData::chosenBatchIsPrintedAndTheTargetIsReached()
         return;
     QVERIFY2(terminal.tap("reachedConfirm"), qPrintable(terminal.log().right(2000)));   // 2 of 2
     // Confirmed: counting up again, from 0.
-    QTRY_VERIFY(readAll(home + "PieceCounterReachedSettings.xml").contains("counterIsActive=\"0\""));
-    QTRY_VERIFY(readAll(home + "ActualCounters.xml").contains("actualCounter=\"0\""));
-    QVERIFY(readAll(home + "ActualCounters.xml").contains("absolutCounter=\"3\""));
+    QTRY_VERIFY(readFile(home + "PieceCounterReachedSettings.xml").contains("counterIsActive=\"0\""));
+    QTRY_VERIFY(readFile(home + "ActualCounters.xml").contains("actualCounter=\"0\""));
+    QVERIFY(readFile(home + "ActualCounters.xml").contains("absolutCounter=\"3\""));
     QCOMPARE(terminal.stop(SIGTERM), 0);
 }
 

@@ -25,25 +25,15 @@
 // bench script bench/measure-powercut.sh runs some hundreds and prints the
 // figures this test logs).
 
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 namespace {
-
-QByteArray fileContent(const QString &fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &fileName, const QByteArray &content)
-{
-    QFile f(fileName);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(content);
-}
 
 int absoluteCounter(const QString &home)
 {
     QDomDocument document;
-    if (!document.setContent(fileContent(home + "/ActualCounters.xml")))
+    if (!document.setContent(readFile(home + "/ActualCounters.xml")))
         return 0;
     return document.documentElement().firstChildElement().attribute("absolutCounter").toInt();
 }
@@ -152,7 +142,7 @@ void TestSealingPowerCut::killsWhileSealing()
         const QStringList files = QDir(home).entryList({"*.xml"}, QDir::Files);
         for (const QString &name : files) {
             QDomDocument document;
-            QVERIFY2(document.setContent(fileContent(home + "/" + name)), qPrintable("does not read: " + name));
+            QVERIFY2(document.setContent(readFile(home + "/" + name)), qPrintable("does not read: " + name));
         }
         QVERIFY2(QDir(home).entryList({"*.unreadable*"}, QDir::Files).isEmpty(),
                  qPrintable(QDir(home).entryList({"*.unreadable*"}).join(' ')));
@@ -164,7 +154,7 @@ void TestSealingPowerCut::killsWhileSealing()
             QVERIFY2(!seen.contains(key(e)), qPrintable("twice in the trace log: " + key(e)));
             seen.insert(key(e));
         }
-        const QByteArray csv = fileContent(home + "/Network/Tracelog1.csv");
+        const QByteArray csv = readFile(home + "/Network/Tracelog1.csv");
         QList<QByteArray> lines = csv.split('\n');
         if (!lines.isEmpty())
             lines.removeFirst(); // the header

@@ -28,6 +28,9 @@ private slots:
 // answer on failure.
 #define TAP(name) QVERIFY2(tapWhenThere(terminal, name), qPrintable(lastLines(terminal)))
 
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 namespace {
 
 bool tapWhenThere(RunningTerminal &terminal, const QString &name)
@@ -52,18 +55,6 @@ QString lastLines(RunningTerminal &terminal)
             kept << lines.at(i);
     }
     return kept.mid(qMax(0, kept.size() - 30)).join('\n');
-}
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &fileName, const QByteArray &content)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
 }
 
 // Opens the menu on its set-up page (the last; the menu keeps the page it
@@ -95,8 +86,8 @@ void TestSettingsScreens::printerScreenPlacesReachTheNextLabel()
 {
     SimulatedSealer sim;
     QVERIFY(sim.isReady());
-    QVERIFY(writeFile(sim.path("/home/orvo/ServiceSettings.xml"), serviceSettings));
-    QVERIFY(writeFile(sim.path("/home/orvo/printerExtActive.txt"), "yes"));   // printing on
+    writeFile(sim.path("/home/orvo/ServiceSettings.xml"), serviceSettings);
+    writeFile(sim.path("/home/orvo/printerExtActive.txt"), "yes");   // printing on
     sim.command("printer on LP1");
     sim.command("temp 130");
     RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
@@ -113,14 +104,14 @@ void TestSettingsScreens::printerScreenPlacesReachTheNextLabel()
     TAP("printerBarcode1");
     TAP("printerSettingsBack");
     TAP("menuBack");
-    const QByteArray stored = readAll(sim.path("/home/orvo/ExtPrinterSettings.xml"));
+    const QByteArray stored = readFile(sim.path("/home/orvo/ExtPrinterSettings.xml"));
     QVERIFY2(stored.contains("functionPlace1=\"user\"") && stored.contains("functionPlace2=\"pieceCounter\""),
              stored.constData());
 
     QVERIFY2(goodCycle(sim, terminal), qPrintable(terminal.log()));
     const QString jobs = sim.path("/sim/printer/jobs.log");
-    QTRY_VERIFY2_WITH_TIMEOUT(readAll(jobs).contains("job-1 "), qPrintable(terminal.log()), 15000);
-    const QByteArray job = readAll(sim.path("/sim/printer/job-1.sbpl"));
+    QTRY_VERIFY2_WITH_TIMEOUT(readFile(jobs).contains("job-1 "), qPrintable(terminal.log()), 15000);
+    const QByteArray job = readFile(sim.path("/sim/printer/job-1.sbpl"));
     QCOMPARE(job, golden("echo - e ^A^V235^H330^%2^L0101^XSN.N^V235^H418^%2^L0202^GM0134,{BMapUser}"
                          "^V194^H325^%2^D101030*0+^V189^H418^%2^L0202^GM0130,{BMapCounter}^Q1^Z\n"));
 
@@ -135,11 +126,11 @@ void TestSettingsScreens::documentationItemSwitchedOffIsNotAvailable()
 {
     SimulatedSealer sim;
     QVERIFY(sim.isReady());
-    QVERIFY(writeFile(sim.path("/home/orvo/ServiceSettings.xml"), serviceSettings));
-    QVERIFY(writeFile(sim.path("/home/orvo/DocuvixSettings.xml"),
+    writeFile(sim.path("/home/orvo/ServiceSettings.xml"), serviceSettings);
+    writeFile(sim.path("/home/orvo/DocuvixSettings.xml"),
                       "<DocuvixSettings>\n <DocuvixSetting printList=\"1\" printUser=\"1\" printExpiry=\"1\" "
                       "printCharge=\"1\" printText=\"1\" printSterile=\"1\" printSterilisator=\"1\" printCE=\"1\" "
-                      "printCount=\"1\" printScannerData=\"1\" printRef=\"1\"/>\n</DocuvixSettings>\n"));
+                      "printCount=\"1\" printScannerData=\"1\" printRef=\"1\"/>\n</DocuvixSettings>\n");
     sim.command("temp 130");
     RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
     QVERIFY2(terminal.waitForScene(), qPrintable(terminal.log()));
@@ -153,18 +144,18 @@ void TestSettingsScreens::documentationItemSwitchedOffIsNotAvailable()
     TAP("docuItem1");
     TAP("docuSettingsBack");
     TAP("menuBack");
-    QVERIFY2(readAll(sim.path("/home/orvo/DocuvixSettings.xml")).contains("printUser=\"0\""),
-             readAll(sim.path("/home/orvo/DocuvixSettings.xml")).constData());
+    QVERIFY2(readFile(sim.path("/home/orvo/DocuvixSettings.xml")).contains("printUser=\"0\""),
+             readFile(sim.path("/home/orvo/DocuvixSettings.xml")).constData());
 
     QVERIFY2(goodCycle(sim, terminal), qPrintable(terminal.log()));
     const QString record = sim.path("/data/media/usb0/" + QDate::currentDate().toString("yyyy/MM/dd")
                                     + "/403117.csv");
-    QTRY_VERIFY2_WITH_TIMEOUT(readAll(record).contains("\nOK;"), qPrintable(terminal.log()), 10000);
-    const QList<QByteArray> fields = readAll(record).split('\n').last().split(';');
+    QTRY_VERIFY2_WITH_TIMEOUT(readFile(record).contains("\nOK;"), qPrintable(terminal.log()), 10000);
+    const QList<QByteArray> fields = readFile(record).split('\n').last().split(';');
     // State; Date/Time; Event; T; F; s; Pce cntr; ID; Expiry-Date; LOT; ...
     QCOMPARE(fields.value(0), QByteArray("OK"));
     QCOMPARE(fields.value(7), QByteArray("n/a"));
-    QVERIFY2(fields.value(8) != "n/a", readAll(record).constData());
+    QVERIFY2(fields.value(8) != "n/a", readFile(record).constData());
     QCOMPARE(fields.value(14), QByteArray("scanner"));
     QCOMPARE(fields.value(16), QByteArray("403117"));
 }
@@ -185,7 +176,7 @@ void TestSettingsScreens::dateFormatAndLanguageSurviveARestart()
         QVERIFY2(terminal.waitForLog("Language: English"), qPrintable(terminal.log()));
         QCOMPARE(terminal.stop(SIGTERM), 0);
     }
-    const QByteArray device = readAll(sim.path("/home/orvo/DeviceSettings.xml"));
+    const QByteArray device = readFile(sim.path("/home/orvo/DeviceSettings.xml"));
     QVERIFY2(device.contains("dateFormat=\"yyyy.MM.dd\"") && device.contains("firstLanguage=\"English\""),
              device.constData());
 
@@ -194,8 +185,8 @@ void TestSettingsScreens::dateFormatAndLanguageSurviveARestart()
     QVERIFY2(terminal.waitForLog("Lever closed: false"), qPrintable(terminal.log()));
     // The start's trace entry is stamped in the chosen format.
     const QString trace = sim.path("/home/orvo/Network/Tracelog1.csv");
-    QTRY_COMPARE_WITH_TIMEOUT(readAll(trace).count("Machine started"), 2, 10000);
-    const QByteArray last = readAll(trace).split('\n').last();
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(trace).count("Machine started"), 2, 10000);
+    const QByteArray last = readFile(trace).split('\n').last();
     QVERIFY2(QRegularExpression("^OK;\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2};[^;]*;Machine started;")
                  .match(QString::fromUtf8(last))
                  .hasMatch(),

@@ -179,7 +179,7 @@ TestCase {
     function test_onlyAnAdministratorEmptiesTheTraceLog() {
         verify(!data.deleteTraceLog())
         compare(bus.calls(), [])
-        s.session._d.currentUserIsAdmin = true
+        s.session.logIn("Chefin", true, false)
         verify(data.deleteTraceLog())
         compare(bus.calls(), [["deleteAllTraceLogEntrysSignal", []]])
     }
@@ -188,7 +188,7 @@ TestCase {
     // waits for one and its screen shows (the login asks the same question).
     function test_codeAnswerOnlyWhileTheEditorWaits() {
         createTemporaryObject(linkComponent, test, { stores: s })
-        s.session._d.currentUserIsAdmin = true
+        s.session.logIn("Chefin", true, false)
         data.saveUser(-1, "Anna", "12345", false, "-", "")
         bus.log = []
         myUserModel.passwordIsValid(false, "", false, "")     // not on the user list yet

@@ -310,7 +310,8 @@ TestCase {
 
     function test_administratorScreens(data) {
         s.session.adminFound(data.adminInList)
-        s.session._d.currentUserIsAdmin = data.admin
+        if (data.admin)
+            s.session.logIn("Chefin", true, false)
         var screens = ["docuSettings", "printerSettings", "deviceSettings"]
         for (var i = 0; i < screens.length; ++i) {
             s.navigator.home()
