@@ -55,12 +55,15 @@ functions. The package runs it full screen at boot as the service account
 in /home/orvo, on an X server of its own, and restarts it if it fails.")
 # Libraries from dpkg-shlibdeps; besides them what the program loads at run
 # time: the QML modules the scene imports, the virtual keyboard (input method
-# set at start-up, which needs the folder-list model), the scene's font, the
+# set at start-up, which needs the folder-list model), the scene's fonts
+# (Latin, Cyrillic, Greek, Hebrew and Vietnamese; Arabic and Thai; Chinese,
+# Japanese and Korean), the
 # X server with its touch input and keyboard data, xset and sudo for the
 # system commands, and systemd for the account and the units.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, \
 qtvirtualkeyboard-plugin, qml-module-qtquick-virtualkeyboard, qml-module-qt-labs-folderlistmodel, fonts-dejavu-core, \
+fonts-noto-ui-core, fonts-noto-cjk, \
 xserver-xorg-core, xserver-xorg-input-libinput, xkb-data, x11-xserver-utils, sudo, systemd")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/preinst ${CMAKE_CURRENT_LIST_DIR}/postinst
   ${CMAKE_CURRENT_LIST_DIR}/prerm ${CMAKE_CURRENT_LIST_DIR}/postrm)

@@ -219,6 +219,11 @@ Window {
     x: 0
     y: 0
     flags: Qt.Window | Qt.FramelessWindowHint
+    // Right-to-left languages mirror every screen: anchors, rows and text
+    // alignment follow the reading direction. Pictures of physical things
+    // and numbers keep their own direction.
+    LayoutMirroring.enabled: Style.rightToLeft
+    LayoutMirroring.childrenInherit: true
     title: "QV520"
     color: Style.background
 

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES="cmake ninja-build g++ qtdeclarative5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools \
 qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-layouts \
 qtvirtualkeyboard-plugin qml-module-qt-labs-folderlistmodel qml-module-qttest \
-xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libbenchmark-dev time procps ccache libzint-dev clang libclang-rt-14-dev \
+xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-noto-ui-core fonts-noto-cjk python3 libbenchmark-dev time procps ccache libzint-dev clang libclang-rt-14-dev \
 dpkg-dev lintian systemd init-system-helpers fakeroot fontconfig zlib1g-dev"
 
 missing=""

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.8
+import MyLang 1.0
 
 // Sizes, colours and fonts of the whole scene, for a 480 x 272 touch display
 // read from a step away and worked with gloves.
@@ -34,8 +35,23 @@ QtObject {
     readonly property color dim: "#b0000000"
     readonly property color simulation: "#ff7a00"
 
-    // Fonts
-    readonly property string family: "DejaVu Sans"
+    // Fonts: one family per script, from the system's font packages, so a
+    // language never shows empty boxes and Han characters take the forms
+    // their readers expect. The language store sets `language`.
+    property int language: MyLang.GER
+    readonly property string family: {
+        switch (language) {
+        case MyLang.ARA: return "Noto Sans Arabic UI"
+        case MyLang.THA: return "Noto Sans Thai UI"
+        case MyLang.CHI: return "Noto Sans CJK SC"
+        case MyLang.CAN: return "Noto Sans CJK HK"
+        case MyLang.JPN: return "Noto Sans CJK JP"
+        case MyLang.KOR: return "Noto Sans CJK KR"
+        default: return "DejaVu Sans"
+        }
+    }
+    // Arabic and Hebrew read from right to left: the screens are mirrored.
+    readonly property bool rightToLeft: language === MyLang.ARA || language === MyLang.HEB
     readonly property int small: 13
     readonly property int normal: 16
     readonly property int large: 20

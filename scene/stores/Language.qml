@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import MyLang 1.0
+import "../components"
 
 // The scene's language: applied through the translator, kept with the
 // device settings under the language's name.
@@ -41,6 +42,7 @@ QtObject {
         if (value !== d.current)
             console.log("Language: " + nameOf(value))
         d.current = value
+        Style.language = value
         mytrans.updateLanguage(value)
     }
 

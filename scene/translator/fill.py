@@ -1,163 +1,127 @@
 #!/usr/bin/env python3
-"""Fills the scene's catalogues with the translations kept here.
+"""Fills the scene's catalogues with the translations kept in texts/.
 
-lupdate (cmake --build build --target scene_lupdate) collects the German
-source texts; this script then writes the English and French texts into
-QV520_EN.ts and ZK710_FR.ts and the German ones into ZK710_DE.ts. A source
-text without a translation here stays unfinished and shows in German.
+    cmake --build build --target scene_lupdate   # collects the German sources
+    python3 scene/translator/fill.py             # writes every catalogue
+    python3 scene/translator/fill.py --check     # fails on a missing text
 
-Screens added later keep their texts in files of their own beside this one,
-"texts_<area>.py", each with a TEXTS dictionary of the same shape; they are
-read in name order after the table here.
+lupdate collects the German source texts of the scene into one catalogue per
+language. Each language keeps its texts in texts/<code>.json, an object from
+the German source text to the translation (one translation per source text,
+whatever screen shows it). This script writes them into the catalogues; the
+German catalogue translates every text to itself.
+
+--check reports, and fails on, a source text without a translation, a
+translation for a text the scene no longer has, an empty translation, a
+translation whose placeholders (%1, %2, ...) differ from the source's, and a
+catalogue that does not hold what its texts file says. With
+--sources FILE.ts it takes the source texts from FILE.ts (a fresh lupdate of
+the scene) instead of the German catalogue, so a text added to the scene
+without refreshing the catalogues is found too.
 """
-import glob
-import importlib.util
+import json
 import os
+import re
+import sys
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# German source: (English, French)
-TEXTS = {
-    "Abbrechen": ("Cancel", "Annuler"),
-    "Afrika": ("Africa", "Afrique"),
-    "Amerika": ("America", "Amérique"),
-    "Angemeldet": ("Logged in", "Connecté"),
-    "Anpressdruck": ("Contact force", "Force d'appui"),
-    "Anpressdruck %1, erlaubt über %2 bis unter %3": ("Contact force %1, allowed above %2 to below %3",
-                                                      "Force d'appui %1, admis de plus de %2 à moins de %3"),
-    "Anpressdruck außerhalb der Grenzen": ("Contact force out of limits", "Force d'appui hors limites"),
-    "Antarktis": ("Antarctica", "Antarctique"),
-    "Arktis": ("Arctic", "Arctique"),
-    "Asien": ("Asia", "Asie"),
-    "Atlantik": ("Atlantic", "Atlantique"),
-    "Australien": ("Australia", "Australie"),
-    "Backen zu früh geöffnet.": ("Jaws opened too early.", "Mâchoires ouvertes trop tôt."),
-    "Backen zu lange geschlossen. Hebel öffnen.": ("Jaws closed too long. Open the lever.",
-                                                   "Mâchoires fermées trop longtemps. Ouvrir le levier."),
-    "Backen zu spät geöffnet.": ("Jaws opened too late.", "Mâchoires ouvertes trop tard."),
-    "Bereit, Soll %1": ("Ready, set %1", "Prêt, consigne %1"),
-    "Bestätigen": ("Confirm", "Confirmer"),
-    "Bildschirmschoner nach": ("Screen saver after", "Économiseur d'écran après"),
-    "Datum und Uhrzeit": ("Date and time", "Date et heure"),
-    "Datum und Uhrzeit einstellen": ("Set the date and time", "Régler la date et l'heure"),
-    "Dienstag": ("Tuesday", "mardi"),
-    "Dieses Datum gibt es nicht": ("This date does not exist", "Cette date n'existe pas"),
-    "Donnerstag": ("Thursday", "jeudi"),
-    "Eingeben": ("Enter", "Saisir"),
-    "Einheiten: °C, N": ("Units: °C, N", "Unités : °C, N"),
-    "Einheiten: °F, lbf": ("Units: °F, lbf", "Unités : °F, lbf"),
-    "Einstellungen": ("Settings", "Réglages"),
-    "Europa": ("Europe", "Europe"),
-    "Freitag": ("Friday", "vendredi"),
-    "Gemessen %1 °C": ("Measured %1 °C", "Mesuré %1 °C"),
-    "Gemessene Temperatur, Punkt %1": ("Measured temperature, point %1", "Température mesurée, point %1"),
-    "Gescannt": ("Scanned", "Scanné"),
-    "Hebel offen": ("Lever open", "Levier ouvert"),
-    "Hebel offen, aber Druck auf den Backen. Heizung aus.": ("Lever open, but force on the jaws. Heating off.",
-                                                             "Levier ouvert, mais force sur les mâchoires. Chauffage coupé."),
-    "Hebel zu": ("Lever closed", "Levier fermé"),
-    "Hebelschalter defekt": ("Lever switch defective", "Contact du levier défectueux"),
-    "Heizt auf %1": ("Heating to %1", "Chauffe à %1"),
-    "Höchstens 250 °C": ("At most 250 °C", "Au plus 250 °C"),
-    "Indischer Ozean": ("Indian Ocean", "Océan Indien"),
-    "Jahr": ("Year", "Année"),
-    "Kalibrierung": ("Calibration", "Étalonnage"),
-    "Kühlt auf %1": ("Cooling to %1", "Refroidit à %1"),
-    "Letzte Siegelung: %1   %2   %3   %4 s": ("Last seal: %1   %2   %3   %4 s", "Dernier scellage : %1   %2   %3   %4 s"),
-    "Minute": ("Minute", "Minute"),
-    "Mittwoch": ("Wednesday", "mercredi"),
-    "Monat": ("Month", "Mois"),
-    "Montag": ("Monday", "lundi"),
-    "Netzzeit: an": ("Network time: on", "Heure réseau : oui"),
-    "Netzzeit: aus": ("Network time: off", "Heure réseau : non"),
-    "Neu starten": ("Start again", "Recommencer"),
-    "Neuer Sollwert: %1": ("New set point: %1", "Nouvelle consigne : %1"),
-    "Nicht angemeldet": ("Not logged in", "Non connecté"),
-    "Noch keine Siegelung": ("No seal yet", "Aucun scellage"),
-    "OK": ("OK", "OK"),
-    "Pazifik": ("Pacific", "Pacifique"),
-    "Peeltest": ("Peel test", "Test de pelage"),
-    "Prüfungen fällig": ("Tests due", "Tests à faire"),
-    "Punkt %1: %2 °C": ("Point %1: %2 °C", "Point %1 : %2 °C"),
-    "Restzeit": ("Time left", "Temps restant"),
-    "Samstag": ("Saturday", "samedi"),
-    "Schließen": ("Close", "Fermer"),
-    "Seriennummer": ("Serial number", "Numéro de série"),
-    "Seriennummer eingeben": ("Enter the serial number", "Saisir le numéro de série"),
-    "Service": ("Service", "Service"),
-    "Siegelprüfung": ("Seal check", "Test de scellage"),
-    "Siegeltemperatur": ("Sealing temperature", "Température de scellage"),
-    "Siegelung läuft": ("Sealing", "Scellage en cours"),
-    "Siegelzeit": ("Sealing time", "Temps de scellage"),
-    "Siegelzeit nicht eingehalten": ("Sealing time not kept", "Temps de scellage non respecté"),
-    "Sollwert wird gelesen": ("Reading set point", "Lecture de la consigne"),
-    "Sollzeit": ("Set time", "Temps réglé"),
-    "Sonntag": ("Sunday", "dimanche"),
-    "Speichern": ("Save", "Enregistrer"),
-    "Sprache": ("Language", "Langue"),
-    "Stand-by: %1 min": ("Standby: %1 min", "Veille : %1 min"),
-    "Stand-by: aus": ("Standby: off", "Veille : arrêt"),
-    "Start": ("Start", "Démarrer"),
-    "Stunde": ("Hour", "Heure"),
-    "Stückzahl erreicht": ("Piece count reached", "Quantité atteinte"),
-    "Tag": ("Day", "Jour"),
-    "Temperatur": ("Temperature", "Température"),
-    "Temperatur %1, erlaubt über %2 bis unter %3": ("Temperature %1, allowed above %2 to below %3",
-                                                    "Température %1, admis de plus de %2 à moins de %3"),
-    "Temperatur außerhalb der Toleranz": ("Temperature out of tolerance", "Température hors tolérance"),
-    "Temperatur wird geändert": ("Changing the temperature", "Changement de température"),
-    "Temperaturtoleranz": ("Temperature tolerance", "Tolérance de température"),
-    "Tintentest": ("Ink test", "Test d'encre"),
-    "Toleranz: ±%1 °C": ("Tolerance: ±%1 °C", "Tolérance : ±%1 °C"),
-    "Zeit erreicht, Hebel öffnen": ("Time reached, open the lever", "Temps atteint, ouvrir le levier"),
-    "Zeitzone: %1": ("Time zone: %1", "Fuseau horaire : %1"),
-    "Zeitzone: Region wählen": ("Time zone: choose the region", "Fuseau horaire : choisir la région"),
-    "aus": ("off", "arrêt"),
-    "ja": ("yes", "oui"),
-    "nein": ("no", "non"),
-    "Übernehmen": ("Apply", "Appliquer"),
-    "Beenden": ("Finish", "Terminer"),
-    "Hebel schließen": ("Close the lever", "Fermer le levier"),
-    "In Ordnung": ("Good", "Conforme"),
-    "Ist der Testbeutel in Ordnung?": ("Is the test pouch good?", "Le sachet de test est-il conforme ?"),
-    "Jetzt prüfen": ("Test now", "Tester"),
-    "Maschine sperren?": ("Lock the machine?", "Verrouiller la machine ?"),
-    "Nicht in Ordnung": ("Not good", "Non conforme"),
-    "Nicht sperren": ("Do not lock", "Ne pas verrouiller"),
-    "Prüfungen": ("Tests", "Contrôles"),
-    "Testsiegelung": ("Test seal", "Scellage de test"),
-    "Siegelt": ("Sealing", "Scelle"),
-    "Sperren": ("Lock", "Verrouiller"),
-    "Testsiegelung fehlerhaft": ("Test seal failed", "Scellage de test défectueux"),
-    "Testsiegelung in Ordnung": ("Test seal good", "Scellage de test conforme"),
-    "Zweiter fehlerhafter Testbeutel in Folge.": ("Second bad test pouch in a row.", "Deuxième sachet de test non conforme de suite."),
-    "außer Toleranz": ("out of tolerance", "hors tolérance"),
-    "in Toleranz": ("in tolerance", "en tolérance"),
+# Catalogue file -> (code of its texts file, language of the catalogue). The
+# file names are those the translator loads for each language; German
+# translates every text to itself.
+CATALOGUES = {
+    "ZK710_DE.ts": ("DE", "de_DE"), "QV520_EN.ts": ("EN", "en_GB"), "ZK710_ES.ts": ("ES", "es_ES"),
+    "ZK710_AR.ts": ("AR", "ar"), "ZK710_ZH.ts": ("ZH", "zh_CN"), "ZK710_FI.ts": ("FI", "fi_FI"),
+    "ZK710_FR.ts": ("FR", "fr_FR"), "ZK710_HE.ts": ("HE", "he_IL"), "QV520_IT.ts": ("IT", "it_IT"),
+    "ZK710_JA.ts": ("JA", "ja_JP"), "ZK710_NO.ts": ("NO", "nb_NO"), "ZK710_PL.ts": ("PL", "pl_PL"),
+    "ZK710_PT.ts": ("PT", "pt_PT"), "ZK710_RU.ts": ("RU", "ru_RU"), "ZK710_SV.ts": ("SV", "sv_SE"),
+    "ZK710_TH.ts": ("TH", "th_TH"), "ZK710_KO.ts": ("KO", "ko_KR"), "ZK710_CAN.ts": ("CAN", "yue_HK"),
+    "ZK710_TR.ts": ("TR", "tr_TR"), "ZK710_NL.ts": ("NL", "nl_NL"), "ZK710_HU.ts": ("HU", "hu_HU"),
+    "ZK710_ET.ts": ("ET", "et_EE"), "ZK710_CS.ts": ("CS", "cs_CZ"), "ZK710_VI.ts": ("VI", "vi_VN"),
 }
 
-for extra in sorted(glob.glob(os.path.join(HERE, "texts_*.py"))):
-    spec = importlib.util.spec_from_file_location(os.path.basename(extra)[:-3], extra)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    TEXTS.update(module.TEXTS)
-
-CATALOGUES = {"ZK710_DE.ts": None, "QV520_EN.ts": 0, "ZK710_FR.ts": 1}
+# The values the scene puts into a text.
+PLACEHOLDER = re.compile(r"%\d")
 
 
-def fill(name, column):
+def texts_of(code):
+    path = os.path.join(HERE, "texts", code + ".json")
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+SOURCES = os.path.join(HERE, "ZK710_DE.ts")
+
+
+def messages(path):
+    """(context, source, translation or None when unfinished) of a catalogue."""
+    found = []
+    for context in ET.parse(path).iter("context"):
+        name = context.find("name").text
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            text = None if translation.get("type") == "unfinished" else (translation.text or "")
+            found.append((name, message.find("source").text or "", text))
+    return found
+
+
+def sources():
+    return [source for _, source, _ in messages(SOURCES)]
+
+
+def problems(code):
+    texts = texts_of(code)
+    found = []
+    wanted = set(sources())
+    for source in sorted(wanted):
+        text = texts.get(source)
+        if text is None:
+            found.append(f"no translation for {source!r}")
+        elif not text.strip():
+            found.append(f"empty translation for {source!r}")
+        elif sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+            found.append(f"placeholders differ: {source!r} -> {text!r}")
+    for source in sorted(set(texts) - wanted):
+        found.append(f"translation for a text the scene no longer has: {source!r}")
+    return found
+
+
+def stale(name, code):
+    """Differences between a catalogue and the translations it should hold."""
     path = os.path.join(HERE, name)
+    if not os.path.exists(path):
+        return [f"{name} is missing"]
+    texts = None if code == "DE" else texts_of(code)
+    have = messages(path)
+    found = []
+    if sorted((c, s) for c, s, _ in have) != sorted((c, s) for c, s, _ in messages(SOURCES)):
+        found.append(f"{name} does not hold the scene's texts")
+    for context, source, text in have:
+        wanted = source if texts is None else texts.get(source)
+        if text != wanted:
+            found.append(f"{name} out of date in {context}: {source!r}")
+    return found
+
+
+def fill(name, code, language):
+    path = os.path.join(HERE, name)
+    if not os.path.exists(path):
+        sys.exit(f"{name} is missing: run the scene_lupdate target first")
     tree = ET.parse(path)
-    missing = []
+    tree.getroot().set("language", language)
+    tree.getroot().attrib.pop("sourcelanguage", None)
+    tree.getroot().set("sourcelanguage", "de_DE")
+    texts = None if code == "DE" else texts_of(code)
     for message in tree.iter("message"):
         source = message.find("source").text or ""
         translation = message.find("translation")
-        if column is None:
-            text = source
-        elif source in TEXTS:
-            text = TEXTS[source][column]
-        else:
-            missing.append(source)
+        text = source if texts is None else texts.get(source)
+        if text is None:
+            translation.text = None
+            translation.set("type", "unfinished")
             continue
         translation.text = text
         translation.attrib.pop("type", None)
@@ -165,9 +129,27 @@ def fill(name, column):
         f.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
         tree.write(f, encoding="utf-8", xml_declaration=False)
         f.write(b"\n")
-    for m in missing:
-        print(f"{name}: no translation for {m!r}")
 
 
-for catalogue, column in CATALOGUES.items():
-    fill(catalogue, column)
+def main():
+    global SOURCES
+    args = sys.argv[1:]
+    check = "--check" in args
+    if "--sources" in args:
+        SOURCES = args[args.index("--sources") + 1]
+    failed = False
+    for name, (code, language) in CATALOGUES.items():
+        if not check:
+            fill(name, code, language)
+        found = problems(code) if code != "DE" else []
+        if check:
+            found += stale(name, code)
+        for problem in found:
+            print(f"{code}: {problem}")
+            failed = True
+    if check and failed:
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

@@ -242,7 +242,7 @@ void TestPackage::controlFields()
 // What the program loads at run time besides its libraries comes from the
 // packages it depends on: the QML modules the scene imports, the virtual
 // keyboard's input plugin (the program sets that input method at start-up)
-// and the scene's font. Each file is looked up in this machine's package
+// and the scene's fonts. Each file is looked up in this machine's package
 // database, so a new import in the scene fails here until its package is a
 // dependency.
 void TestPackage::runtimeFilesComeFromDependencies()
@@ -288,12 +288,20 @@ void TestPackage::runtimeFilesComeFromDependencies()
     // The virtual keyboard's own QML imports the folder-list model.
     files << qml + "/Qt/labs/folderlistmodel/qmldir";
 
-    const QRegularExpression family("family:\\s*\"([^\"]+)\"");
-    const auto font = family.match(QString::fromUtf8(readAll(QString(SCENE_DIR) + "/components/Style.qml")));
-    QVERIFY(font.hasMatch());
-    const Run matched = run("fc-match", {"-f", "%{file}", font.captured(1)});
-    QVERIFY2(matched.exitCode == 0 && !matched.output.isEmpty(), qPrintable(matched.output));
-    files << matched.output;
+    // Every family the scene's style chooses (one per script) is installed
+    // as itself, not replaced by fontconfig with whatever is nearest.
+    const QRegularExpression family("return\\s+\"([^\"]+)\"");
+    auto families = family.globalMatch(QString::fromUtf8(readAll(QString(SCENE_DIR) + "/components/Style.qml")));
+    int fonts = 0;
+    while (families.hasNext()) {
+        const QString name = families.next().captured(1);
+        const Run matched = run("fc-match", {"-f", "%{family}\n%{file}", name});
+        QVERIFY2(matched.exitCode == 0 && matched.output.section('\n', 0, 0).split(',').contains(name),
+                 qPrintable(name + " is not installed: " + matched.output));
+        files << matched.output.section('\n', 1);
+        ++fonts;
+    }
+    QVERIFY(fonts >= 7);
 
     for (const QString &file : files) {
         const Run owner = run("dpkg", {"-S", QFileInfo(file).canonicalFilePath()});

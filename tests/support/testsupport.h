@@ -56,10 +56,12 @@ QByteArray readFile(const QString &fileName);
 
 // With the on-screen keyboard as the program sets it up (its input method
 // and the program's own layouts), so the scene loads as it does there.
+// Off screen unless a platform is asked for (a check on a display server).
 #define SEALER_GUI_TEST_MAIN(TestObject) \
     int main(int argc, char *argv[]) \
     { \
-        qputenv("QT_QPA_PLATFORM", "offscreen"); \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen"); \
         qputenv("QT_QUICK_BACKEND", "software"); \
         qputenv("QT_IM_MODULE", "qtvirtualkeyboard"); \
         qputenv("QT_VIRTUALKEYBOARD_LAYOUT_PATH", ":/layouts"); \

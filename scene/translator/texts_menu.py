@@ -1,4 +1,0 @@
-# German source: (English, French) for the menu's page titles.
-TEXTS = {
-    "Einrichtung": ("Setup", "Configuration"),
-}
