@@ -13,8 +13,10 @@
 # and the settings screens' (documentation, label printer with its
 # preview, device, with one pop-up each); the last four series are touched
 # through the scene driver of the tests, by the controls' names.
-#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|service|login|lists|settings|all]
-#   (default 221 all)
+# The series "languages" takes the main screen, the login and the device
+# settings in each of the 24 languages into languages/.
+#   sh docs/screenshots/take-screenshots.sh [DISPLAY_NUMBER] [main|datetime|pack|service|login|lists|settings|all|languages]
+#   (default 221 all; ONLY_LANG=<language name> takes one language)
 set -eu
 cd "$(dirname "$0")/../.."
 REPO=$PWD
@@ -25,6 +27,7 @@ export DISPLAY=":$N"
 export XDG_RUNTIME_DIR="$REPO/build/xdg-runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
+STAMP=$(mktemp /tmp/sealer-shots-stamp.XXXXXX)
 Xvfb "$DISPLAY" -screen 0 480x272x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
 trap 'kill $XVFB 2>/dev/null || true' EXIT
@@ -431,14 +434,43 @@ shoot() {   # language name
     snap settings-device-dateformat 0.3
     stop_terminal
     fi
+    if [ "$SERIES" = "languages" ]; then
+    # Every language: the main screen, the login and the device settings,
+    # into languages/.
+    mkdir -p "$OUT/languages"
+    ctl "temp 130"
+    start_terminal
+    sleep 1
+    drive '?call reminders dismiss'
+    import -display "$DISPLAY" -window root "$OUT/languages/main-$LANG_NAME.png"
+    drive '?call session requestLogin ["Login",""]'
+    drive '?call login typeDigit [2]'
+    drive '?call login typeDigit [4]'
+    sleep 0.3
+    import -display "$DISPLAY" -window root "$OUT/languages/login-$LANG_NAME.png"
+    drive '?call login leave'
+    drive '?call navigator openGranted ["deviceSettings"]'
+    sleep 0.5
+    import -display "$DISPLAY" -window root "$OUT/languages/settings-device-$LANG_NAME.png"
+    stop_terminal
+    fi
     kill $SIM 2>/dev/null || true
     wait $SIM 2>/dev/null || true
     rm -rf "$ROOT"
 }
 
-[ -n "${ONLY_LANG:-}" ] && [ "$ONLY_LANG" != German ] || shoot German
-[ -n "${ONLY_LANG:-}" ] && [ "$ONLY_LANG" != English ] || shoot English
-for f in "$OUT"/*.png; do
+if [ "$SERIES" = "languages" ]; then
+    LANGUAGES="German English Spanish Arabic Chinese Finnish French Hebrew Italian Japanese Norwegian Polish
+               Portuguese Russian Swedish Thai Korean Cantonese Turkish Dutch Hungarian Estonian Czech Vietnamese"
+else
+    LANGUAGES="German English"
+fi
+for L in $LANGUAGES; do
+    [ -n "${ONLY_LANG:-}" ] && [ "$ONLY_LANG" != "$L" ] || shoot "$L"
+done
+# Only the pictures of this run are made smaller (once).
+find "$OUT" -name '*.png' -newer "$STAMP" | while read -r f; do
     convert "$f" -strip -colors 64 "PNG8:$f"
 done
+rm -f "$STAMP"
 echo "Screenshots in $OUT"

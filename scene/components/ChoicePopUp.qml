@@ -12,7 +12,8 @@ PopUp {
     signal chosen(var value)
 
     panelWidth: 460
-    panelHeight: 262
+    // As tall as the place it opens over allows (a screen below the header).
+    panelHeight: Math.min(262, height - 2 * Style.margin)
 
     GridView {
         id: grid

@@ -32,6 +32,7 @@ Item {
 
     FitText {
         id: caption
+        anchors.left: parent.left       // (the label's side follows the reading direction)
         visible: entry.label !== ""
         width: visible ? entry.labelWidth : 0
         height: entry.height

@@ -27,7 +27,7 @@ Item {
         id: picture
         property string file: ""
         property string caption: ""
-        width: 116; height: 70
+        width: 116; height: 62
         radius: Style.radius
         color: Style.surface
         border.color: Style.line
@@ -69,7 +69,7 @@ Item {
         }
         Row {
             spacing: Style.spacing
-            height: 70 + Style.touch + Style.spacing
+            height: 62 + Style.touch + Style.spacing
             Column {
                 spacing: Style.spacing
                 Row {

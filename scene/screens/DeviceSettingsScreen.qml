@@ -205,7 +205,7 @@ Item {
         title: qsTr("TCP-Datensatz enthält") + mytrans.emptyString
         symbol: "docu"
         panelWidth: 460
-        panelHeight: 262
+        panelHeight: Math.min(262, height - 2 * Style.margin)
         GridView {
             id: tcpGrid
             objectName: "tcpChoiceGrid"

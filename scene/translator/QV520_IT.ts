@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Metodo di sterilizzazione</translation>
+        <translation>Sterilizzazione</translation>
     </message>
     <message>
         <source>Sterilisator</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Metodo di sterilizzazione</translation>
+        <translation>Sterilizzazione</translation>
     </message>
     <message>
         <source>Sterilisator</source>
@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>Heizt auf %1</source>
-        <translation>Riscaldamento a %1</translation>
+        <translation>Riscalda a %1</translation>
     </message>
     <message>
         <source>Kühlt auf %1</source>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Sollzeit</source>
-        <translation>Tempo impostato</translation>
+        <translation>Tempo nominale</translation>
     </message>
     <message>
         <source>Noch keine Siegelung</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>Siegelprüfung</source>
-        <translation>Controllo saldatura</translation>
+        <translation>Test saldatura</translation>
     </message>
     <message>
         <source>Peeltest</source>
@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Metodo di sterilizzazione</translation>
+        <translation>Sterilizzazione</translation>
     </message>
     <message>
         <source>CE</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Metodo di sterilizzazione</translation>
+        <translation>Sterilizzazione</translation>
     </message>
     <message>
         <source>Sterilisator</source>
@@ -1562,7 +1562,7 @@
     </message>
     <message>
         <source>Schriftbreite</source>
-        <translation>Larghezza caratteri</translation>
+        <translation>Larg. caratteri</translation>
     </message>
     <message>
         <source>breit</source>
@@ -1620,7 +1620,7 @@
     <name>SealCheckScreen</name>
     <message>
         <source>Siegelprüfung</source>
-        <translation>Controllo saldatura</translation>
+        <translation>Test saldatura</translation>
     </message>
     <message>
         <source>Peeltest</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>Siegelprüfung</source>
-        <translation>Controllo saldatura</translation>
+        <translation>Test saldatura</translation>
     </message>
     <message>
         <source>Peeltest</source>

@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Steuerung</source>
-        <translation>Řídicí jednotka</translation>
+        <translation>Řízení</translation>
     </message>
     <message>
         <source>Netzwerk</source>
@@ -193,7 +193,7 @@
     <name>ControllerServiceScreen</name>
     <message>
         <source>Steuerung</source>
-        <translation>Řídicí jednotka</translation>
+        <translation>Řízení</translation>
     </message>
     <message>
         <source>Fehler</source>

@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Método de esterilización</translation>
+        <translation>Esterilización</translation>
     </message>
     <message>
         <source>Sterilisator</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Método de esterilización</translation>
+        <translation>Esterilización</translation>
     </message>
     <message>
         <source>Sterilisator</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>Siegelprüfung</source>
-        <translation>Control de sellado</translation>
+        <translation>Test de sellado</translation>
     </message>
     <message>
         <source>Peeltest</source>
@@ -905,11 +905,11 @@
     </message>
     <message>
         <source>Anpressdruck %1, erlaubt über %2 bis unter %3</source>
-        <translation>Fuerza de contacto %1, permitido: más de %2 y menos de %3</translation>
+        <translation>Fuerza de contacto %1; permitido: &gt;%2 y &lt;%3</translation>
     </message>
     <message>
         <source>Temperatur %1, erlaubt über %2 bis unter %3</source>
-        <translation>Temperatura %1, permitido: más de %2 y menos de %3</translation>
+        <translation>Temperatura %1; permitido: &gt;%2 y &lt;%3</translation>
     </message>
     <message>
         <source>Backen zu lange geschlossen. Hebel öffnen.</source>
@@ -1194,7 +1194,7 @@
     </message>
     <message>
         <source>Freigabe</source>
-        <translation>Recurso de red</translation>
+        <translation>Recurso</translation>
     </message>
     <message>
         <source>Zugang</source>
@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Método de esterilización</translation>
+        <translation>Esterilización</translation>
     </message>
     <message>
         <source>CE</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Método de esterilización</translation>
+        <translation>Esterilización</translation>
     </message>
     <message>
         <source>Sterilisator</source>
@@ -1534,7 +1534,7 @@
     </message>
     <message>
         <source>Testdruck</source>
-        <translation>Impresión de prueba</translation>
+        <translation>Imprimir prueba</translation>
     </message>
     <message>
         <source>UDI-Etikett</source>
@@ -1620,7 +1620,7 @@
     <name>SealCheckScreen</name>
     <message>
         <source>Siegelprüfung</source>
-        <translation>Control de sellado</translation>
+        <translation>Test de sellado</translation>
     </message>
     <message>
         <source>Peeltest</source>
@@ -1636,11 +1636,11 @@
     </message>
     <message>
         <source>in Toleranz</source>
-        <translation>en tolerancia</translation>
+        <translation>dentro de rango</translation>
     </message>
     <message>
         <source>außer Toleranz</source>
-        <translation>fuera de tolerancia</translation>
+        <translation>fuera de rango</translation>
     </message>
     <message>
         <source>Anpressdruck</source>
@@ -1704,11 +1704,11 @@
     </message>
     <message>
         <source>Anpressdruck %1, erlaubt über %2 bis unter %3</source>
-        <translation>Fuerza de contacto %1, permitido: más de %2 y menos de %3</translation>
+        <translation>Fuerza de contacto %1; permitido: &gt;%2 y &lt;%3</translation>
     </message>
     <message>
         <source>Temperatur %1, erlaubt über %2 bis unter %3</source>
-        <translation>Temperatura %1, permitido: más de %2 y menos de %3</translation>
+        <translation>Temperatura %1; permitido: &gt;%2 y &lt;%3</translation>
     </message>
     <message>
         <source>Backen zu lange geschlossen. Hebel öffnen.</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>Siegelprüfung</source>
-        <translation>Control de sellado</translation>
+        <translation>Test de sellado</translation>
     </message>
     <message>
         <source>Peeltest</source>

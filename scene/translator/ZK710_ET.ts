@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>außer Toleranz</source>
-        <translation>väljaspool tolerantsi</translation>
+        <translation>piiridest väljas</translation>
     </message>
     <message>
         <source>Anpressdruck</source>

@@ -1562,7 +1562,7 @@
     </message>
     <message>
         <source>Schriftbreite</source>
-        <translation>Largeur des caractères</translation>
+        <translation>Chasse</translation>
     </message>
     <message>
         <source>breit</source>
@@ -1574,7 +1574,7 @@
     </message>
     <message>
         <source>Strichbreite</source>
-        <translation>Largeur des barres</translation>
+        <translation>Largeur barre</translation>
     </message>
     <message>
         <source>Anzahl</source>

@@ -1816,7 +1816,7 @@
     </message>
     <message>
         <source>ntp-Paket nicht geprüft</source>
-        <translation>ntp-csomag nincs ellenőrizve</translation>
+        <translation>ntp ellenőrizetlen</translation>
     </message>
     <message>
         <source>Zeitserver</source>

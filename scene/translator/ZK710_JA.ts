@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>Hebel schließen</source>
-        <translation>レバーを閉じてください</translation>
+        <translation>レバーを閉じる</translation>
     </message>
     <message>
         <source>Beenden</source>

@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Atlantik</source>
-        <translation>Atlantische Oceaan</translation>
+        <translation>Atlantische Oc.</translation>
     </message>
     <message>
         <source>Australien</source>
@@ -1800,7 +1800,7 @@
     <name>TimeServiceScreen</name>
     <message>
         <source>ntp-Paket wird geprüft</source>
-        <translation>ntp-pakket wordt gecontroleerd</translation>
+        <translation>ntp controleren</translation>
     </message>
     <message>
         <source>ntp-Paket nicht installiert</source>
@@ -1808,7 +1808,7 @@
     </message>
     <message>
         <source>ntp-Paket wird entfernt</source>
-        <translation>ntp-pakket wordt verwijderd</translation>
+        <translation>ntp verwijderen</translation>
     </message>
     <message>
         <source>ntp-Paket entfernt</source>

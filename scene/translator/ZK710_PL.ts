@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>Heizt auf %1</source>
-        <translation>Nagrzewanie do %1</translation>
+        <translation>Grzanie do %1</translation>
     </message>
     <message>
         <source>Kühlt auf %1</source>
@@ -777,11 +777,11 @@
     </message>
     <message>
         <source>Hebel zu</source>
-        <translation>Dźwignia zamknięta</translation>
+        <translation>Dźwignia zamkn.</translation>
     </message>
     <message>
         <source>Hebel offen</source>
-        <translation>Dźwignia otwarta</translation>
+        <translation>Dźwignia otw.</translation>
     </message>
     <message>
         <source>Siegelzeit</source>
@@ -1562,7 +1562,7 @@
     </message>
     <message>
         <source>Schriftbreite</source>
-        <translation>Szerokość znaków</translation>
+        <translation>Szer. znaków</translation>
     </message>
     <message>
         <source>breit</source>
@@ -1804,7 +1804,7 @@
     </message>
     <message>
         <source>ntp-Paket nicht installiert</source>
-        <translation>Pakiet ntp niezainstalowany</translation>
+        <translation>Brak pakietu ntp</translation>
     </message>
     <message>
         <source>ntp-Paket wird entfernt</source>

@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Método de esterilização</translation>
+        <translation>Esterilização</translation>
     </message>
     <message>
         <source>Sterilisator</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Método de esterilização</translation>
+        <translation>Esterilização</translation>
     </message>
     <message>
         <source>Sterilisator</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>Hebel zu</source>
-        <translation>Alavanca fechada</translation>
+        <translation>Alavanca fech.</translation>
     </message>
     <message>
         <source>Hebel offen</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>Siegelprüfung</source>
-        <translation>Controlo de selagem</translation>
+        <translation>Teste de selagem</translation>
     </message>
     <message>
         <source>Peeltest</source>
@@ -905,11 +905,11 @@
     </message>
     <message>
         <source>Anpressdruck %1, erlaubt über %2 bis unter %3</source>
-        <translation>Força de contacto %1, permitido: acima de %2 e abaixo de %3</translation>
+        <translation>Força de contacto %1; permitido: &gt;%2 e &lt;%3</translation>
     </message>
     <message>
         <source>Temperatur %1, erlaubt über %2 bis unter %3</source>
-        <translation>Temperatura %1, permitido: acima de %2 e abaixo de %3</translation>
+        <translation>Temperatura %1; permitido: &gt;%2 e &lt;%3</translation>
     </message>
     <message>
         <source>Backen zu lange geschlossen. Hebel öffnen.</source>
@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Método de esterilização</translation>
+        <translation>Esterilização</translation>
     </message>
     <message>
         <source>CE</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Sterilisationsart</source>
-        <translation>Método de esterilização</translation>
+        <translation>Esterilização</translation>
     </message>
     <message>
         <source>Sterilisator</source>
@@ -1534,7 +1534,7 @@
     </message>
     <message>
         <source>Testdruck</source>
-        <translation>Impressão de teste</translation>
+        <translation>Imprimir teste</translation>
     </message>
     <message>
         <source>UDI-Etikett</source>
@@ -1574,7 +1574,7 @@
     </message>
     <message>
         <source>Strichbreite</source>
-        <translation>Largura das barras</translation>
+        <translation>Largura barra</translation>
     </message>
     <message>
         <source>Anzahl</source>
@@ -1620,7 +1620,7 @@
     <name>SealCheckScreen</name>
     <message>
         <source>Siegelprüfung</source>
-        <translation>Controlo de selagem</translation>
+        <translation>Teste de selagem</translation>
     </message>
     <message>
         <source>Peeltest</source>
@@ -1636,7 +1636,7 @@
     </message>
     <message>
         <source>in Toleranz</source>
-        <translation>dentro da tolerância</translation>
+        <translation>na tolerância</translation>
     </message>
     <message>
         <source>außer Toleranz</source>
@@ -1704,11 +1704,11 @@
     </message>
     <message>
         <source>Anpressdruck %1, erlaubt über %2 bis unter %3</source>
-        <translation>Força de contacto %1, permitido: acima de %2 e abaixo de %3</translation>
+        <translation>Força de contacto %1; permitido: &gt;%2 e &lt;%3</translation>
     </message>
     <message>
         <source>Temperatur %1, erlaubt über %2 bis unter %3</source>
-        <translation>Temperatura %1, permitido: acima de %2 e abaixo de %3</translation>
+        <translation>Temperatura %1; permitido: &gt;%2 e &lt;%3</translation>
     </message>
     <message>
         <source>Backen zu lange geschlossen. Hebel öffnen.</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>Siegelprüfung</source>
-        <translation>Controlo de selagem</translation>
+        <translation>Teste de selagem</translation>
     </message>
     <message>
         <source>Peeltest</source>

@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Indischer Ozean</source>
-        <translation>Индийский океан</translation>
+        <translation>Инд. океан</translation>
     </message>
     <message>
         <source>Pazifik</source>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>Monitorumschaltung nicht verfügbar</source>
-        <translation>Переключение монитора недоступно</translation>
+        <translation>Нет смены монитора</translation>
     </message>
 </context>
 <context>
@@ -1194,11 +1194,11 @@
     </message>
     <message>
         <source>Freigabe</source>
-        <translation>Общая папка</translation>
+        <translation>Ресурс</translation>
     </message>
     <message>
         <source>Zugang</source>
-        <translation>Учетная запись</translation>
+        <translation>Аккаунт</translation>
     </message>
     <message>
         <source>Statisch</source>
@@ -1562,7 +1562,7 @@
     </message>
     <message>
         <source>Schriftbreite</source>
-        <translation>Ширина символов</translation>
+        <translation>Ширина шрифта</translation>
     </message>
     <message>
         <source>breit</source>
@@ -1574,7 +1574,7 @@
     </message>
     <message>
         <source>Strichbreite</source>
-        <translation>Ширина штрихов</translation>
+        <translation>Ширина штриха</translation>
     </message>
     <message>
         <source>Anzahl</source>

@@ -18,6 +18,9 @@
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -961,15 +964,74 @@ void TestScene::noTextIsCut_data()
 {
     // columns: language
     QTest::addColumn<int>("language");
-    QTest::newRow("German") << int(MyLang::GER);
-    QTest::newRow("English") << int(MyLang::ENG);
-    QTest::newRow("French") << int(MyLang::FRE);
+    const QList<QPair<const char *, int>> languages = {
+        {"German", MyLang::GER}, {"English", MyLang::ENG}, {"Spanish", MyLang::SPA}, {"Arabic", MyLang::ARA},
+        {"Chinese", MyLang::CHI}, {"Finnish", MyLang::FIN}, {"French", MyLang::FRE}, {"Hebrew", MyLang::HEB},
+        {"Italian", MyLang::ITA}, {"Japanese", MyLang::JPN}, {"Norwegian", MyLang::NOR}, {"Polish", MyLang::POL},
+        {"Portuguese", MyLang::POR}, {"Russian", MyLang::RUS}, {"Swedish", MyLang::SWE}, {"Thai", MyLang::THA},
+        {"Korean", MyLang::KOR}, {"Cantonese", MyLang::CAN}, {"Turkish", MyLang::TUR}, {"Dutch", MyLang::NID},
+        {"Hungarian", MyLang::HUN}, {"Estonian", MyLang::EST}, {"Czech", MyLang::CZE}, {"Vietnamese", MyLang::VIE}};
+    for (const auto &language : languages)
+        QTest::newRow(language.first) << language.second;
+}
+
+// What is wrong with a shown text: cut (elided), larger than its box
+// (painted over its neighbours), outside the screen, or with characters no
+// installed font has (shown as empty boxes). Empty when it is shown whole.
+static QString textFault(QQuickItem *item, bool insideAView)
+{
+    const QString text = item->property("text").toString();
+    if (text.isEmpty() || item->opacity() == 0)
+        return {};
+    if (item->property("truncated").toBool()) {
+        // How much too wide it is at the smallest size it may shrink to.
+        const QFont font = item->property("font").value<QFont>();
+        const int minimum = item->property("minimumPixelSize").toInt();
+        const qreal smallest = minimum > 0 && item->property("fontSizeMode").toInt() != 0
+            ? std::min<qreal>(1, qreal(minimum) / font.pixelSize()) : 1;
+        return QString("cut: %1 of %2 px").arg(qRound(item->implicitWidth() * smallest)).arg(qRound(item->width()));
+    }
+    if (!item->clip()) {
+        // One line is measured by its ink (a font's line spacing may exceed
+        // a small caption's box harmlessly), several by their lines.
+        const QFont font = item->property("font").value<QFont>();
+        const qreal contentWidth = item->property("contentWidth").toReal();
+        // (A text shrunk to fit reports its lines at the size drawn.)
+        const QFontMetricsF metrics(font);
+        const qreal lines = item->property("contentHeight").toReal();
+        const qreal contentHeight = item->property("lineCount").toInt() > 1
+            ? lines
+            : metrics.tightBoundingRect(text).height() * std::min<qreal>(1, lines / metrics.height());
+        if (contentWidth > item->width() + 1 || contentHeight > item->height() + 1)
+            return QString("%1x%2 in %3x%4").arg(contentWidth).arg(contentHeight).arg(item->width()).arg(item->height());
+    }
+    // (A row of a list partly scrolled out is clipped by its view.)
+    const int alignment = item->property("effectiveHorizontalAlignment").toInt();
+    const qreal painted = std::min<qreal>(item->property("contentWidth").toReal(), item->width());
+    const qreal left = alignment == Qt::AlignRight ? item->width() - painted
+                     : alignment == Qt::AlignHCenter ? (item->width() - painted) / 2 : 0;
+    const QRectF box = item->mapRectToScene(QRectF(left, 0, painted, item->height()));
+    const QRectF screen(-1, -1, 482, 274);
+    if (!insideAView && !screen.contains(box) && screen.intersects(box))
+        return QString("outside the screen at %1,%2 %3x%4, box %5 wide").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(item->width());
+    QTextLayout layout(text, item->property("font").value<QFont>());
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0))
+            return "missing glyph in " + run.rawFont().familyName();
+    return {};
 }
 
 void TestScene::noTextIsCut()
 {
-    // Every screen and pop-up at 480 x 272: no visible text is elided
-    // (texts shrink to fit first).
+    // Every screen and pop-up at 480 x 272 in every language: no visible
+    // text is elided (texts shrink to fit first), larger than its place or
+    // drawn with a missing glyph. Run under X (Xvfb) as tst_languages.
+    if (QGuiApplication::platformName() == "offscreen")
+        QSKIP("runs on a real display server as tst_languages");
     QFETCH(int, language);
     LoadedScene scene("qrc:/main2");
     auto *window = qobject_cast<QQuickWindow *>(scene.window);
@@ -977,22 +1039,48 @@ void TestScene::noTextIsCut()
     window->showNormal();
     window->resize(480, 272);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    scene.translator.updateLanguage(language);
+    // The language under check is the device's first language, so a
+    // logout on the way returns to it.
+    const QString languageName = call(store(window, "language"), "nameOf", {language}).toString();
+    emit scene.backend.saveLoadHandling.sendLoadedDeviceSettings(
+        {"dd.MM.yyyy", languageName, "Off", "Off", "metric", "on", "", "", ""}, {false, false, false, false, false});
+    QCOMPARE(store(window, "language")->property("current").toInt(), language);
     QObject *setPoint = store(window, "setPoint");
     QObject *mainCycle = store(window, "mainCycle");
     QObject *engine = mainCycle->property("engine").value<QObject *>();
     auto &controller = scene.backend.serialHexHandling;
     auto cutTexts = [window]() {
+        // Drawn first, so rows and grids have placed their items as shown.
+        const QImage drawn = window->grabWindow();
         QStringList cut;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        std::function<void(QQuickItem *, bool)> walk = [&](QQuickItem *item, bool insideAView) {
             if (!item->isVisible())
                 return;
-            if (item->property("truncated").toBool())
-                cut << item->property("text").toString();
+            if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
+                const QString fault = textFault(item, insideAView);
+                if (!fault.isEmpty())
+                    cut << item->property("text").toString() + " (" + fault + ")";
+            }
             for (QQuickItem *child : item->childItems())
-                walk(child);
+                walk(child, insideAView || item->clip());
         };
-        walk(window->contentItem());
+        walk(window->contentItem(), false);
+        if (!cut.isEmpty()) {
+            // A picture of the screen for the one who mends it.
+            static int pictures = 0;
+            const QString picture = QDir::temp().filePath(QString("text-fault-%1-%2.png")
+                                                              .arg(QTest::currentDataTag()).arg(++pictures));
+            drawn.save(picture);
+            for (QString &fault : cut)
+                fault += "  [" + picture + "]";
+        }
+        return cut;
+    };
+    // Every fault of every screen is gathered, so one run shows them all.
+    QStringList faults;
+    auto tagged = [](QStringList cut, const QString &where) {
+        for (QString &fault : cut)
+            fault = where + ": " + fault;
         return cut;
     };
     auto screen = [&](const char *name) {
@@ -1006,51 +1094,51 @@ void TestScene::noTextIsCut()
     // The main screen, heating, with a cycle that failed all three checks.
     call(setPoint, "normalTempReceived", {180});
     emit controller.sendProcessData({false, false, false}, {100.0, 0.0});
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     emit controller.sendProcessData({false, true, false}, {100.0, 100.0});   // a cycle runs
     QVERIFY(engine->property("running").toBool());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     emit controller.sendProcessData({false, false, false}, {100.0, 0.0});    // opened at once
     QCOMPARE(mainCycle->property("errorSymbols").toStringList(), (QStringList{"pressure", "temperature", "time"}));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(mainCycle, "confirmError");
     // The lever switch's fault.
     call(mainCycle, "showError", {"E9", QStringList{"pressure"}});
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(mainCycle, "confirmError");
     // Due tests.
     emit scene.backend.saveLoadHandling.sendLoadedPeelTestInfos(QString("täglich"), 0);
     call(store(window, "reminders"), "check");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(store(window, "reminders"), "dismiss");
     // The menu's pages, the calibration and serial-number screens.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, [&] {
         auto *b = findItem(window->contentItem(), "menuButton");
         return b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
     }());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     // Every page of the menu; the periodic tests' screen and each of its pop-ups.
     QObject *nav = store(window, "navigator");
     for (int page = 0; page < 4; ++page) {
         call(nav, "setMenuPage", {page});
-        QCOMPARE(cutTexts().join(" | "), QString());
+        faults << cutTexts();
     }
     call(nav, "setMenuPage", {0});
     screen("sealCheck");
     QObject *sealCheck = store(window, "sealCheck");
     QObject *checkEngine = sealCheck->property("engine").value<QObject *>();
     QVERIFY(findItem(window->contentItem(), "sealCheckScreen")->isVisible());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     emit controller.sendProcessData({false, false, false}, {188.0, 444.0});
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     // A test seal running, judged good, the pouch reported bad twice.
     emit controller.sendProcessData({false, true, false}, {180.0, 420.0});
     QVERIFY(checkEngine->property("running").toBool());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     steps(checkEngine, 30);
     emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
     QVERIFY(sealCheck->property("successShown").toBool());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(sealCheck, "reportNotGood");
     screen("sealCheck");
     emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
@@ -1059,7 +1147,7 @@ void TestScene::noTextIsCut()
     emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
     call(sealCheck, "reportNotGood");
     QVERIFY(sealCheck->property("lockQuestionShown").toBool());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(sealCheck, "answerLock", {false});
     // A test seal failing all three checks, then one held past its time.
     screen("sealCheck");
@@ -1067,20 +1155,20 @@ void TestScene::noTextIsCut()
     emit controller.sendProcessData({false, true, false}, {150.0, 100.0});
     emit controller.sendProcessData({false, false, false}, {150.0, 0.0});
     QCOMPARE(sealCheck->property("errorSymbols").toStringList(), (QStringList{"pressure", "temperature", "time"}));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(sealCheck, "confirmError");
     screen("sealCheck");
     emit controller.sendProcessData({false, false, false}, {180.0, 0.0});
     emit controller.sendProcessData({false, true, false}, {180.0, 420.0});
     steps(checkEngine, 61);
     QVERIFY(sealCheck->property("timeFailure").toBool());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QVERIFY(QMetaObject::invokeMethod(sealCheck, "stop"));
     QCOMPARE(nav->property("current").toString(), QString("menu"));
     screen("calibration");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     screen("serial");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     // Date and time: opened from the menu and on the first start, with a
     // date that does not exist, and the zone chooser's two steps.
     QObject *setup = window->findChild<QObject *>("dateTime");
@@ -1088,23 +1176,23 @@ void TestScene::noTextIsCut()
     screen("dateTime");
     dateTimeScreen = findItem(window->contentItem(), "dateTimeScreen");
     QVERIFY(dateTimeScreen && dateTimeScreen->property("visible").toBool());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     setup->setProperty("ntpKnown", true);
     setup->setProperty("ntpActive", true);
     setup->setProperty("dateState", "invalid");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     setup->setProperty("firstStart", true);
     setup->setProperty("dateState", "valid");
     setup->setProperty("dayName", "Donnerstag");
     setup->setProperty("zoneIndex", 59);     // America/Argentina/Catamarca
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     dateTimeScreen->setProperty("chooser", "regions");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     dateTimeScreen->setProperty("region", "America");
     dateTimeScreen->setProperty("chooser", "zones");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     dateTimeScreen->setProperty("region", "Indian");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     // The piece counter with six-digit counts, both directions and both
     // switches on.
     QObject *counters = store(window, "counters");
@@ -1112,28 +1200,28 @@ void TestScene::noTextIsCut()
     call(counters, "countersLoaded", {999999, 999998});
     screen("pieceCounter");
     QVERIFY(findItem(window->contentItem(), "pieceCounterScreen")->isVisible());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(counters, "toggleAlarm");
     call(counters, "setRestart", {true});
     call(counters, "toggleDirection");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     // Operating data with the firmware known, the expiry in days and months,
     // the pack data with long entries, a list and the quantity.
     emit controller.sendSoftwareNummer("65535.255.255");
     emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("QV520", "SBPL", 3, "403117");
     screen("operatingData");
     QVERIFY(findItem(window->contentItem(), "operating_firmware")->isVisible());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QObject *selections = store(window, "selections");
     call(selections, "expiryDateReceived", {"2031.08.31"});
     screen("expiry");
     QQuickItem *expiry = findItem(window->contentItem(), "expiryScreen");
     QVERIFY(expiry->isVisible());
     expiry->setProperty("amount", 365);
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     expiry->setProperty("unit", "Monate");
     expiry->setProperty("amount", 60);
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     // Entries as long as batch numbers are in practice (longer ones may
     // only end in an ellipsis).
     const QString longEntry = "LOT-2026-12-000123";
@@ -1146,22 +1234,22 @@ void TestScene::noTextIsCut()
     screen("packData");
     QQuickItem *packData = findItem(window->contentItem(), "packDataScreen");
     QVERIFY(packData->isVisible());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QVERIFY(QMetaObject::invokeMethod(packData, "openChooser", Q_ARG(QVariant, "charge"),
                                       Q_ARG(QVariant, "Charge"), Q_ARG(QVariant, "charge")));
     QTRY_VERIFY(findItem(packData, "choiceRow_1") && findItem(packData, "choiceRow_1")->isVisible());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QVERIFY(QMetaObject::invokeMethod(packData, "openChooser", Q_ARG(QVariant, "steriKind"),
                                       Q_ARG(QVariant, "Sterilisationsart"), Q_ARG(QVariant, "")));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QVERIFY(QMetaObject::invokeMethod(packData, "openChooser", Q_ARG(QVariant, "ce"),
                                       Q_ARG(QVariant, "CE"), Q_ARG(QVariant, "pce")));
-    QCOMPARE(cutTexts().join(" | "), QString());   // an empty list
+    faults << cutTexts();   // an empty list
     findItem(packData, "packChooser")->setVisible(false);
     QTRY_VERIFY(findItem(packData, "pack_scanner")->x() > findItem(packData, "pack_scanner")->width());
     tap(window, findItem(packData, "pack_quantity"));
     QVERIFY(findItem(packData, "quantityPopup")->isVisible());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
 
     // The service screens, each tab and question, in their longest states.
     call(store(window, "session"), "logIn", {QString("UserAdmin"), true, true});
@@ -1174,59 +1262,59 @@ void TestScene::noTextIsCut()
         QQuickItem *item = findItem(from, name);
         QVERIFY2(item, name);
         item->setProperty("visible", on);
-        QCOMPARE(cutTexts().join(" | ") + " " + name, QString(" ") + name);
+        faults << tagged(cutTexts(), name);
     };
     QObject *service = store(window, "service");
     QQuickItem *config = open("configMenu");
     QVERIFY(config);
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     config->setProperty("page", 1);
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     show(config, "firstStartQuestion", true);
     show(config, "firstStartQuestion", false);
     call(service, "openConfigMenu", {true});
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QQuickItem *controllerScreen = open("controllerService");
     QVERIFY(controllerScreen);
     call(service, "readFault");
     emit scene.backend.serialHexHandling.sendErrorString("Data Out Of Range");
     emit scene.backend.serialHexHandling.sendSoftwareNummer("1000.2.7");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     for (int tab : {1, 2}) {
         controllerScreen->setProperty("tab", tab);
-        QCOMPARE(cutTexts().join(" | "), QString());
+        faults << cutTexts();
     }
     call(service, "writeTable");
     controllerScreen->setProperty("tab", 1);
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QQuickItem *network = open("network");
     QVERIFY(network);
     QObject *net = store(window, "network");
     emit scene.backend.ipHandling.firstIpFound("192.168.100.200");
     emit scene.backend.ipHandling.secondIpFound("10.100.200.250");
     call(net, "writeBootAddress", {QStringList{"1", "", "", ""}});
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     show(network, "bootLineQuestion", true);
     show(network, "bootLineQuestion", false);
     for (int tab : {1, 2}) {
         network->setProperty("tab", tab);
-        QCOMPARE(cutTexts().join(" | "), QString());
+        faults << cutTexts();
     }
     call(net, "saveShare", {true, QString("bad path")});
     network->setProperty("tab", 1);
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(net, "saveCredentials", {QString("service-technician"), QString("x"), QString("")});
     network->setProperty("tab", 2);
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QVERIFY(open("timeService"));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QObject *setup2 = store(window, "dateTime");
     call(setup2, "ntpInfo", {true, QString("Europe/Berlin (CET, +0100)")});
     call(setup2, "checkNtpPackage");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     for (const char *state : {"notInstalled", "purging", "purged"}) {
         setup2->setProperty("ntpPackage", state);
-        QCOMPARE(cutTexts().join(" | ") + " " + state, QString(" ") + state);
+        faults << tagged(cutTexts(), state);
     }
     QQuickItem *usb = open("usbService");
     QVERIFY(usb);
@@ -1234,40 +1322,40 @@ void TestScene::noTextIsCut()
     for (const char *answer : {"exportFailed", "importFailed", "exportFinished", "importFinished", "noBackup"}) {
         call(stick, "exportSettings");
         call(stick, answer);
-        QCOMPARE(cutTexts().join(" | ") + " " + answer, QString(" ") + answer);
+        faults << tagged(cutTexts(), answer);
     }
     for (const char *kind : {"service", "partner"}) {
         call(stick, "accessFound", {QString(kind)});
         call(nav, "back");
-        QCOMPARE(cutTexts().join(" | ") + " " + kind, QString(" ") + kind);
+        faults << tagged(cutTexts(), kind);
     }
     show(usb, "importQuestion", true);
     show(usb, "importQuestion", false);
     QVERIFY(open("update"));
     QObject *update = store(window, "update");
     call(update, "search");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     for (const char *step : {"available", "start", "failed"}) {
         if (QString(step) == "available")
             call(update, "softwareAvailable", {true});
         else
             call(update, step);
-        QCOMPARE(cutTexts().join(" | ") + " " + step, QString(" ") + step);
+        faults << tagged(cutTexts(), step);
     }
     QVERIFY(open("branding"));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(store(window, "branding"), "load");
     emit scene.backend.oemHandling.sendOemDataIsThere(false, QString(), QString());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(service, "askReboot");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(service, "answerReboot", {false});
     QVERIFY(open("monitoring"));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(nav, "open", {QString("menu")});
     call(nav, "setMenuPage", {5});
     call(service, "askFactoryDefault");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(service, "answerFactoryDefault", {false});
 
     // The menu's list pages, the user list with its editor and question,
@@ -1276,7 +1364,7 @@ void TestScene::noTextIsCut()
     call(nav, "open", {"menu"});
     for (int page : {3, 4}) {
         call(nav, "setMenuPage", {page});
-        QCOMPARE(cutTexts().join(" | "), QString());
+        faults << cutTexts();
     }
     call(nav, "home");
 
@@ -1291,58 +1379,58 @@ void TestScene::noTextIsCut()
         call(session, "requestLogin", {action, ""});
         loginScreen = findItem(window->contentItem(), "loginScreen");
         QVERIFY(loginScreen && loginScreen->isVisible());
-        QCOMPARE(cutTexts().join(" | ") + action, QString() + action);
+        faults << tagged(cutTexts(), action);
         call(login, "leave");
     }
     call(session, "requestLogin", {"Update", ""});
     for (int digit : {1, 2, 3})
         call(login, "typeDigit", {digit});
     call(login, "setCodeVisible", {true});
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(login, "typeDigit", {4});
     call(login, "typeDigit", {5});
     call(login, "accept");
     scene.backend.userModel.checkPassword("12345");
     QCOMPARE(login->property("note").toString(), QString("wrong"));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     scene.backend.userModel.addUserFromQML("Anna-Sophie", "24680", "0", "-");
     for (int digit : {2, 4, 6, 8, 0})
         call(login, "typeDigit", {digit});
     call(login, "accept");
     scene.backend.userModel.checkPassword("24680");
     QCOMPARE(login->property("note").toString(), QString("admin"));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(session, "requestLogin", {"Login", ""});
     for (int digit : {2, 4, 6, 8, 0})
         call(login, "typeDigit", {digit});
     call(login, "accept");
     scene.backend.userModel.checkPassword("24680");
     QVERIFY(findItem(window->contentItem(), "userPopup")->isVisible());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     findItem(window->contentItem(), "userPopup")->setVisible(false);
     // The device lock, the test intervals and their chooser.
     call(login, "lockDevice");
     QVERIFY(findItem(window->contentItem(), "deviceLockScreen")->isVisible());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     call(nav, "release", {"deviceLock"});
     call(nav, "openGranted", {"testIntervals"});
     QQuickItem *intervals = findItem(window->contentItem(), "testIntervalsScreen");
     QVERIFY(intervals && intervals->isVisible());
     emit scene.backend.saveLoadHandling.sendLoadedPeelTestInfos(QString("wöchentlich"), 1765000000);
     emit scene.backend.saveLoadHandling.sendLoadedInkTestInfos(QString("monatlich"), 0);
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QVERIFY(QMetaObject::invokeMethod(findItem(intervals, "intervalChooser"), "openFor", Q_ARG(QVariant, 1)));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     auto &users = scene.backend.userModel;
     users.addUserFromQML("Annabell", "12345", "1", "-");
     users.addUserFromQML("Wolfgang", "23456", "0", "-");
     call(session, "logIn", {QString("Annabell"), true, false});
     QVERIFY(call(nav, "open", {"userList"}).toBool());
     QQuickItem *userList = findItem(window->contentItem(), "userListScreen");
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QVERIFY(QMetaObject::invokeMethod(userList, "openEditor", Q_ARG(QVariant, -1), Q_ARG(QVariant, "Annabell"),
                                       Q_ARG(QVariant, "1234 "), Q_ARG(QVariant, true), Q_ARG(QVariant, "-")));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     // Each refusal, reached through the editor's own check (a taken code
     // through the user list's answer that the code belongs to someone).
     const QList<QPair<QStringList, QString>> refusals = {
@@ -1359,24 +1447,24 @@ void TestScene::noTextIsCut()
         if (refusal.second == "codeTaken")
             emit scene.backend.userModel.passwordIsValid(true, "UserAdmin", true, "-");
         QCOMPARE(store(window, "masterData")->property("userError").toString(), refusal.second);
-        QCOMPARE(cutTexts().join(" | "), QString());
+        faults << cutTexts();
     }
     QVERIFY(QMetaObject::invokeMethod(userList, "closeEditor"));
     tap(window, rowItem(userList, "userRemove0"));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     tap(window, findItem(userList, "userRemoveCancel"));
     for (const char *kind : {"charge", "text", "steri", "ce", "ref"}) {
         call(nav, "back");
         QVERIFY(call(store(window, "masterData"), "openList", {kind}).toBool());
-        QCOMPARE(cutTexts().join(" | "), QString());
+        faults << cutTexts();
     }
     scene.backend.refModel.addRefFromQML("REF-2026-000123-A");
     QQuickItem *listEditor = findItem(window->contentItem(), "listEditorScreen");
     tap(window, findItem(listEditor, "listDeleteAll"));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     tap(window, findItem(listEditor, "listDeleteAllCancel"));
     emit scene.backend.userModel.adminIsThere();
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     emit scene.backend.userModel.noAdmin();
     call(nav, "back");
     scene.backend.traceLogModel.addTraceLogFromQML("OK", "12.12.2026 10:00:00", "Annabell", "User Logged in", "0", "0", "0");
@@ -1384,7 +1472,7 @@ void TestScene::noTextIsCut()
     scene.backend.traceLogModel.addTraceLogFromQML("ER 20", "12.12.2026 10:02:00", "Annabell", "Change Secondlanguage", "0", "0", "0");
     emit scene.backend.usbHandling.sendUsbIsPlugged();
     QVERIFY(call(nav, "open", {"traceLog"}).toBool());
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     QObject *masterData = store(window, "masterData");
     // The copy to the stick once done and once failed (the window's signals
     // are not connected here: the documentation files answer as they would).
@@ -1395,12 +1483,12 @@ void TestScene::noTextIsCut()
         else
             emit scene.backend.docuviaHandling.sendTracelogToUSBFailed();
         QCOMPARE(masterData->property("exportState").toString(), QString(copied ? "done" : "failed"));
-        QCOMPARE(cutTexts().join(" | "), QString());
+        faults << cutTexts();
         call(masterData, "clearExportState");
     }
     call(masterData, "clearExportState");
     tap(window, findItem(window->contentItem(), "traceLogDeleteAll"));
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     tap(window, findItem(window->contentItem(), "traceLogDeleteCancel"));
 
     // The settings screens, each list scrolled through, and their pop-ups
@@ -1410,7 +1498,7 @@ void TestScene::noTextIsCut()
     loginAdministrator(window);
     call(nav, "open", {"menu"});
     call(nav, "setMenuPage", {8});
-    QCOMPARE(cutTexts().join(" | "), QString());
+    faults << cutTexts();
     auto scrolledThrough = [&](QQuickItem *view) {
         QStringList cut;
         for (qreal y = 0;; y += view->height() / 2) {
@@ -1420,10 +1508,10 @@ void TestScene::noTextIsCut()
                 break;
         }
         view->setProperty("contentY", 0);
-        return cut.join(" | ");
+        return cut;
     };
     emit scene.backend.saveLoadHandling.sendLoadedDeviceSettings(
-        {"dd.MM.yyyy", "German", "Off", "Off", "metric", "on", "", "", ""}, {false, false, false, false, false});
+        {"dd.MM.yyyy", languageName, "Off", "Off", "metric", "on", "", "", ""}, {false, false, false, false, false});
     const struct {
         const char *screen;
         const char *list;
@@ -1438,16 +1526,27 @@ void TestScene::noTextIsCut()
     for (const auto &s : settingsScreens) {
         QQuickItem *screenItem = openScreen(window, s.screen);
         QVERIFY2(screenItem, s.screen);
-        QCOMPARE(scrolledThrough(findItem(screenItem, s.list)), QString());
+        faults << scrolledThrough(findItem(screenItem, s.list));
         for (const QString &name : s.popups) {
             QQuickItem *popup = findItem(screenItem, name);
             QVERIFY2(popup, qPrintable(name));
             popup->setVisible(true);
-            QCOMPARE(scrolledThrough(findItem(popup, name + "Grid")), QString());
+            faults << scrolledThrough(findItem(popup, name + "Grid"));
             popup->setVisible(false);
         }
         call(nav, "back");
     }
+    // Each fault once (a screen shown again lists its faults again).
+    QStringList distinct;
+    for (const QString &fault : qAsConst(faults)) {
+        const QString what = fault.section("  [", 0, 0);
+        if (std::none_of(distinct.cbegin(), distinct.cend(),
+                         [&](const QString &seen) { return seen.section("  [", 0, 0) == what; })) {
+            distinct << fault;
+            qInfo().noquote() << "text fault:" << fault;
+        }
+    }
+    QVERIFY2(distinct.isEmpty(), qPrintable(QString::number(distinct.size()) + " text faults, listed above"));
 }
 
 void TestScene::hostPrinterSwitchSurvivesARestart_data()
