@@ -1536,6 +1536,14 @@ void TestScene::noTextIsCut()
         }
         call(nav, "back");
     }
+    // Every screen of the table was shown (a screen is made when it first
+    // opens).
+    const QVariantList rows = store(window, "navigator")->property("screens").toList();
+    QVERIFY(rows.size() > 20);
+    for (const QVariant &row : rows) {
+        const QString name = row.toMap().value("name").toString();
+        QVERIFY2(findItem(window->contentItem(), name + "Screen"), qPrintable(name + " was not shown"));
+    }
     // Each fault once (a screen shown again lists its faults again).
     QStringList distinct;
     for (const QString &fault : qAsConst(faults)) {
