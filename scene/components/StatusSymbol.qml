@@ -10,8 +10,13 @@ Canvas {
     property string kind: ""
     property color tone: Style.text
 
+    // Arrows that mean a direction on the screen (back, previous, next)
+    // point the other way when the layout reads from right to left.
+    readonly property bool mirrored: LayoutMirroring.enabled && (kind === "back" || kind === "left" || kind === "right")
+
     implicitWidth: Style.symbol
     implicitHeight: Style.symbol
+    onMirroredChanged: requestPaint()
     onKindChanged: requestPaint()
     onToneChanged: requestPaint()
     onWidthChanged: requestPaint()
@@ -24,6 +29,10 @@ Canvas {
         g.save()
         g.translate((w - s) / 2, (h - s) / 2)
         g.scale(s / 24, s / 24)          // drawn on a 24 x 24 grid
+        if (mirrored) {
+            g.translate(24, 0)
+            g.scale(-1, 1)
+        }
         g.strokeStyle = tone
         g.fillStyle = tone
         g.lineWidth = 2

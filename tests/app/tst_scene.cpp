@@ -877,6 +877,27 @@ void TestScene::languageSwitchRetranslates()
     emit scene.backend.saveLoadHandling.sendLoadedDeviceSettings(
         {"dd.MM.yyyy", "English", "-", "-", "", "", "", "", ""}, {false, false, false, true, false});
     QCOMPARE(tile->property("caption").toString(), QString("Temperature"));
+    // Each catalogue of the table is there: a language loaded from the
+    // settings shows its own text, Hebrew from right to left (the
+    // temperature tile, on the left, moves to the right).
+    auto *window = qobject_cast<QQuickWindow *>(scene.window);
+    window->showNormal();
+    window->resize(480, 272);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto placed = [window, tile]() {
+        window->grabWindow();   // rows place their items when drawn
+        return tile->mapToScene(QPointF(0, 0)).x();
+    };
+    QVERIFY(placed() < 240);
+    const QList<QPair<QString, QString>> loaded = {
+        {"Hebrew", QString::fromUtf8("טמפרטורה")}, {"Cantonese", QString::fromUtf8("溫度")},
+        {"Vietnamese", QString::fromUtf8("Nhiệt độ")}, {"Italian", "Temperatura"}};
+    for (const auto &language : loaded) {
+        emit scene.backend.saveLoadHandling.sendLoadedDeviceSettings(
+            {"dd.MM.yyyy", language.first, "-", "-", "", "", "", "", ""}, {false, false, false, true, false});
+        QCOMPARE(tile->property("caption").toString(), language.second);
+        QCOMPARE(placed() > 240, language.first == "Hebrew");
+    }
     // The label layout and place functions arrive as arrays.
     emit scene.backend.saveLoadHandling.sendExternalPrinterSettings(
         {1, 2, 1, 3, 1}, {"charge", "user", "nothing", "nothing", "nothing", "nothing", "date"}, false);

@@ -27,6 +27,16 @@ TestCase {
     Component { id: languageComponent; Language {} }
     Component { id: deviceComponent; DeviceSettings {} }
     Component { id: digitsComponent; DigitEntry {} }
+    Component {
+        id: mirroredComponent
+        Item {
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            property alias back: back
+            property alias thermometer: thermometer
+            Row { StatusSymbol { id: back; kind: "back" } StatusSymbol { id: thermometer; kind: "temperature" } }
+        }
+    }
     Component { id: buttonComponent; TouchButton { width: 48; height: 48; property int count: 0; onClicked: ++count } }
 
     function test_heldButtonRepeats() {
@@ -171,5 +181,25 @@ TestCase {
         language.deviceSettingsLoaded(["dd.MM.yyyy", "Klingon", "-", "-", "", "", "", "", ""])
         compare(language.current, MyLang.GER)
         mytrans.updateLanguage(MyLang.GER)
+    }
+
+    function test_languageSetsTheFontAndTheReadingDirection() {
+        // Each script its own family; Arabic and Hebrew mirror the layout,
+        // and there the arrows of direction turn while other symbols stay.
+        var language = createTemporaryObject(languageComponent, test)
+        var cases = [[MyLang.GER, "DejaVu Sans", false], [MyLang.RUS, "DejaVu Sans", false],
+                     [MyLang.ARA, "Noto Sans Arabic UI", true], [MyLang.HEB, "DejaVu Sans", true],
+                     [MyLang.THA, "Noto Sans Thai UI", false], [MyLang.CHI, "Noto Sans CJK SC", false],
+                     [MyLang.CAN, "Noto Sans CJK HK", false], [MyLang.JPN, "Noto Sans CJK JP", false],
+                     [MyLang.KOR, "Noto Sans CJK KR", false]]
+        for (var i = 0; i < cases.length; ++i) {
+            language.apply(cases[i][0])
+            compare(Style.family, cases[i][1], language.nameOf(cases[i][0]))
+            compare(Style.rightToLeft, cases[i][2], language.nameOf(cases[i][0]))
+        }
+        language.apply(MyLang.GER)
+        var mirrored = createTemporaryObject(mirroredComponent, test)
+        verify(mirrored.back.mirrored)
+        verify(!mirrored.thermometer.mirrored)
     }
 }
