@@ -25,9 +25,10 @@ Item {
     ]
     // Second and third language: off, or one of the languages by name.
     readonly property var extraLanguages: [{ text: qsTr("Aus") + mytrans.emptyString, value: "Off" }].concat(
-        language.names.map(function (n) { return { text: n[1], value: n[1] } }))
+        language.names.map(function (n) { return { text: n[2], value: n[1] } }))
     function languageText(name) {
-        return (name === "" || name === "Off" || name === "-") ? qsTr("Aus") + mytrans.emptyString : name
+        return (name === "" || name === "Off" || name === "-") ? qsTr("Aus") + mytrans.emptyString
+                                                               : language.ownName(name) || name
     }
 
     Column {
@@ -83,7 +84,7 @@ Item {
                     width: list.width
                     valueWidth: 180
                     text: qsTr("Sprache") + mytrans.emptyString
-                    value: language.nameOf(language.current)
+                    value: language.ownName(language.current)
                     onClicked: languagePopup.visible = true
                 }
                 ValueRow {
@@ -163,11 +164,7 @@ Item {
         title: qsTr("Sprache") + mytrans.emptyString
         symbol: "user"
         current: language.current
-        options: [
-            { text: "Deutsch", value: MyLang.GER },
-            { text: "English", value: MyLang.ENG },
-            { text: "Français", value: MyLang.FRE }
-        ]
+        options: language.names.map(function (n) { return { text: n[2], value: n[0] } })
         onChosen: language.chooseLanguage(value)
     }
     ChoicePopUp {

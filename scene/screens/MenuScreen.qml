@@ -221,41 +221,18 @@ Item {
         ]
     }
 
-    component Choice: PopUp {
-        id: choice
-        property var options: []       // [{ text, value }]
-        property var current
-        signal chosen(var value)
-        panelWidth: 440
-        panelHeight: 236
-        Flow {
-            anchors.fill: parent
-            spacing: Style.spacing
-            Repeater {
-                model: choice.options
-                TouchButton {
-                    width: (choice.panelWidth - 24 - 2 * Style.spacing) / 3
-                    text: modelData.text
-                    tone: modelData.value === choice.current ? Style.accent : Style.surfaceRaised
-                    onClicked: { choice.visible = false; choice.chosen(modelData.value) }
-                }
-            }
-        }
-        buttons: [
-            TouchButton { width: 120; text: qsTr("Schließen") + mytrans.emptyString; onClicked: choice.visible = false }
-        ]
-    }
-
-    Choice {
+    ChoicePopUp {
         id: tolerancePopup
+        objectName: "menuToleranceChoice"
         title: qsTr("Temperaturtoleranz") + mytrans.emptyString
         symbol: "temperature"
         current: setPoint.settedTempToleranz
         options: [2, 3, 4, 5].map(function (v) { return { text: "±" + v + " °C", value: v } })
         onChosen: setPoint.setTolerance(value)
     }
-    Choice {
+    ChoicePopUp {
         id: standbyPopup
+        objectName: "menuStandbyChoice"
         title: qsTr("Bildschirmschoner nach") + mytrans.emptyString
         symbol: "time"
         current: standby.active ? standby.minutes : 0
@@ -264,16 +241,13 @@ Item {
         })
         onChosen: standby.choose(value)
     }
-    Choice {
+    ChoicePopUp {
         id: languagePopup
+        objectName: "menuLanguageChoice"
         title: qsTr("Sprache") + mytrans.emptyString
         symbol: "user"
         current: language.current
-        options: [
-            { text: "Deutsch", value: MyLang.GER },
-            { text: "English", value: MyLang.ENG },
-            { text: "Français", value: MyLang.FRE }
-        ]
+        options: language.names.map(function (n) { return { text: n[2], value: n[0] } })
         onChosen: language.chooseLanguage(value)
     }
 }

@@ -16,14 +16,30 @@ QtObject {
         property int current: MyLang.GER
     }
 
+    // Value, the name kept with the device settings, and the name the
+    // language has for itself (the chooser offers each in its own words).
     readonly property var names: [
-        [MyLang.GER, "German"], [MyLang.ENG, "English"], [MyLang.SPA, "Spanish"], [MyLang.ARA, "Arabic"],
-        [MyLang.CHI, "Chinese"], [MyLang.FIN, "Finnish"], [MyLang.FRE, "French"], [MyLang.HEB, "Hebrew"],
-        [MyLang.ITA, "Italian"], [MyLang.JPN, "Japanese"], [MyLang.NOR, "Norwegian"], [MyLang.POL, "Polish"],
-        [MyLang.POR, "Portuguese"], [MyLang.RUS, "Russian"], [MyLang.SWE, "Swedish"], [MyLang.THA, "Thai"],
-        [MyLang.KOR, "Korean"], [MyLang.CAN, "Cantonese"], [MyLang.TUR, "Turkish"], [MyLang.NID, "Dutch"],
-        [MyLang.HUN, "Hungarian"], [MyLang.EST, "Estonian"], [MyLang.CZE, "Czech"], [MyLang.VIE, "Vietnamese"]
+        [MyLang.GER, "German", "Deutsch"], [MyLang.ENG, "English", "English"],
+        [MyLang.SPA, "Spanish", "Español"], [MyLang.ARA, "Arabic", "العربية"],
+        [MyLang.CHI, "Chinese", "简体中文"], [MyLang.FIN, "Finnish", "Suomi"],
+        [MyLang.FRE, "French", "Français"], [MyLang.HEB, "Hebrew", "עברית"],
+        [MyLang.ITA, "Italian", "Italiano"], [MyLang.JPN, "Japanese", "日本語"],
+        [MyLang.NOR, "Norwegian", "Norsk"], [MyLang.POL, "Polish", "Polski"],
+        [MyLang.POR, "Portuguese", "Português"], [MyLang.RUS, "Russian", "Русский"],
+        [MyLang.SWE, "Swedish", "Svenska"], [MyLang.THA, "Thai", "ไทย"],
+        [MyLang.KOR, "Korean", "한국어"], [MyLang.CAN, "Cantonese", "粵語"],
+        [MyLang.TUR, "Turkish", "Türkçe"], [MyLang.NID, "Dutch", "Nederlands"],
+        [MyLang.HUN, "Hungarian", "Magyar"], [MyLang.EST, "Estonian", "Eesti"],
+        [MyLang.CZE, "Czech", "Čeština"], [MyLang.VIE, "Vietnamese", "Tiếng Việt"]
     ]
+
+    // The language's own name, by its value or by its kept name.
+    function ownName(valueOrName) {
+        for (var i = 0; i < names.length; ++i)
+            if (names[i][0] === valueOrName || names[i][1] === valueOrName)
+                return names[i][2]
+        return ""
+    }
 
     function nameOf(value) {
         for (var i = 0; i < names.length; ++i)

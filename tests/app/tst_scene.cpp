@@ -1557,6 +1557,15 @@ void TestScene::noTextIsCut()
         }
         call(nav, "back");
     }
+    // The menu's own choices (tolerance, screen saver, language).
+    call(nav, "setMenuPage", {1});
+    for (const char *name : {"menuToleranceChoice", "menuStandbyChoice", "menuLanguageChoice"}) {
+        QQuickItem *popup = findItem(window->contentItem(), name);
+        QVERIFY2(popup, name);
+        popup->setVisible(true);
+        faults << tagged(scrolledThrough(findItem(popup, QString(name) + "Grid")), name);
+        popup->setVisible(false);
+    }
     // Every screen of the table was shown (a screen is made when it first
     // opens).
     const QVariantList rows = store(window, "navigator")->property("screens").toList();
@@ -2690,6 +2699,20 @@ void TestScene::settingsScreensSaveWhatIsTapped()
     saved = scene.box.readFile("/home/orvo/DeviceSettings.xml");
     QVERIFY2(saved.contains("secondLanguage=\"French\"") && saved.contains("dateFormat=\"yyyy.MM.dd\""),
              saved.constData());
+    // All 24 languages are offered, each in its own name; Korean, far down
+    // the list, is kept by its name and shown by its own.
+    tapNamed(window, device, "deviceLanguageButton");
+    QQuickItem *grid = findItem(device, "languageChoiceGrid");
+    QVERIFY(grid);
+    const QVariantList offered = grid->property("model").toList();
+    QCOMPARE(offered.size(), 24);
+    QCOMPARE(offered.value(3).toMap().value("text").toString(), QString::fromUtf8("العربية"));
+    QCOMPARE(offered.value(23).toMap().value("text").toString(), QString::fromUtf8("Tiếng Việt"));
+    QMetaObject::invokeMethod(grid, "positionViewAtEnd");
+    tapNamed(window, device, "languageChoice_66");
+    saved = scene.box.readFile("/home/orvo/DeviceSettings.xml");
+    QVERIFY2(saved.contains("firstLanguage=\"Korean\""), saved.constData());
+    QCOMPARE(findItem(device, "deviceLanguage")->property("value").toString(), QString::fromUtf8("한국어"));
 }
 
 #include "tst_scene.moc"
