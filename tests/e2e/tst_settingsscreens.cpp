@@ -172,16 +172,16 @@ void TestSettingsScreens::dateFormatAndLanguageSurviveARestart()
         TAP("deviceDateFormatButton");
         TAP("dateFormatChoice_JJJJ.MM.TT");
         TAP("deviceLanguageButton");
-        TAP("languageChoice_31");   // English
-        QVERIFY2(terminal.waitForLog("Language: English"), qPrintable(terminal.log()));
+        TAP("languageChoice_8");   // Arabic
+        QVERIFY2(terminal.waitForLog("Language: Arabic"), qPrintable(terminal.log()));
         QCOMPARE(terminal.stop(SIGTERM), 0);
     }
     const QByteArray device = readFile(sim.path("/home/orvo/DeviceSettings.xml"));
-    QVERIFY2(device.contains("dateFormat=\"yyyy.MM.dd\"") && device.contains("firstLanguage=\"English\""),
+    QVERIFY2(device.contains("dateFormat=\"yyyy.MM.dd\"") && device.contains("firstLanguage=\"Arabic\""),
              device.constData());
 
     RunningTerminal terminal(sim);
-    QVERIFY2(terminal.waitForLog("Language: English"), qPrintable(terminal.log()));
+    QVERIFY2(terminal.waitForLog("Language: Arabic"), qPrintable(terminal.log()));
     QVERIFY2(terminal.waitForLog("Lever closed: false"), qPrintable(terminal.log()));
     // The start's trace entry is stamped in the chosen format.
     const QString trace = sim.path("/home/orvo/Network/Tracelog1.csv");
