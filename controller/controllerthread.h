@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/systempaths.h"
+#include "system/threadowner.h"
 
 class QThread;
 class SerialHexHandling;
@@ -24,16 +25,16 @@ public:
 
     // Detaches the facade (its slots then do nothing), asks the worker to
     // end its loop and waits at most `msecs` for the thread. A worker that
-    // did not stop in time is logged and left alone (deleting it would pull
-    // the port from under a running loop); the process ends around it.
-    // Returns whether the thread stopped.
-    bool stop(int msecs = defaultStopMs);
+    // did not stop in time is logged and left to end on its own: it and its
+    // thread delete themselves when its loop returns (deleting it now would
+    // pull the port from under a running loop). Returns whether it stopped.
+    bool stop(int msecs = ThreadOwner::defaultStopMs);
 
-    static constexpr int defaultStopMs = 3000;
-
-    QThread *thread = nullptr;
-    Worker *worker = nullptr;
+    QThread *thread() const { return m_owner.thread(); }
+    Worker *worker() const { return m_worker; }
 
 private:
+    ThreadOwner m_owner {QStringLiteral("Controller")};
+    Worker *m_worker = nullptr;
     SerialHexHandling *m_facade = nullptr;
 };

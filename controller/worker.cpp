@@ -25,25 +25,26 @@ Worker::~Worker()
     closePort();
 }
 
-Worker::Level Worker::level(Prio prio)
+QQueue<Worker::Request> *Worker::level(Prio prio)
 {
     switch (prio) {
-    case Low: return {&queuezPrioLow, &nextSerialCommandQueuePrioLow, &queuezTimeoutPrioLow};
-    case Medium: return {&queuezPrioMid, &nextSerialCommandQueuePrioMid, &queuezTimeoutPrioMid};
-    case High: return {&queuezPrioHigh, &nextSerialCommandQueuePrioHigh, &queuezTimeoutPrioHigh};
+    case Low: return &requestsLow;
+    case Medium: return &requestsMid;
+    case High: return &requestsHigh;
     }
-    return {nullptr, nullptr, nullptr};
+    return nullptr;
+}
+
+const QQueue<Worker::Request> *Worker::level(Prio prio) const
+{
+    return const_cast<Worker *>(this)->level(prio);
 }
 
 void Worker::requestMethod(Method method, Timeout timeout, const QByteArray &frame, Prio prio)
 {
     QMutexLocker lock(&mutex);
-    const Level l = level(prio);
-    if (l.methods) {
-        l.commands->enqueue(frame);
-        l.methods->enqueue(method);
-        l.timeouts->enqueue(timeout);
-    }
+    if (QQueue<Request> *requests = level(prio))
+        requests->enqueue(Request{method, timeout, frame});
     nothingIsActive = false;
     condition.wakeAll();
 }
@@ -59,9 +60,9 @@ void Worker::executeMethod(Method method, Timeout timeout)
 
 Worker::Prio Worker::currentPrioLocked() const
 {
-    if (!queuezPrioHigh.isEmpty() && !nextSerialCommandQueuePrioHigh.isEmpty() && !queuezTimeoutPrioHigh.isEmpty())
+    if (!requestsHigh.isEmpty())
         return High;
-    if (!queuezPrioMid.isEmpty() && !nextSerialCommandQueuePrioMid.isEmpty() && !queuezTimeoutPrioMid.isEmpty())
+    if (!requestsMid.isEmpty())
         return Medium;
     return Low;
 }
@@ -88,29 +89,23 @@ QV520::processDataDaten Worker::processData() const
 int Worker::pendingRequests(Prio prio) const
 {
     QMutexLocker lock(&mutex);
-    const Level l = const_cast<Worker *>(this)->level(prio);
-    return l.methods ? l.methods->size() : 0;
+    const QQueue<Request> *requests = level(prio);
+    return requests ? requests->size() : 0;
 }
 
 QList<Worker::Request> Worker::pending(Prio prio) const
 {
     QMutexLocker lock(&mutex);
-    const Level l = const_cast<Worker *>(this)->level(prio);
-    QList<Request> out;
-    for (int i = 0; l.methods && i < l.methods->size(); ++i)
-        out.append(Request{l.methods->at(i), l.timeouts->at(i), l.commands->at(i)});
-    return out;
+    const QQueue<Request> *requests = level(prio);
+    return requests ? QList<Request>(*requests) : QList<Request>();
 }
 
 void Worker::closeSerial()
 {
     QMutexLocker lock(&mutex);
-    for (Prio prio : {Low, Medium, High}) {
-        const Level l = level(prio);
-        l.methods->clear();
-        l.commands->clear();
-        l.timeouts->clear();
-    }
+    for (Prio prio : {Low, Medium, High})
+        level(prio)->clear();
+    requestInHand.reset();
     if (QThread::currentThread() == thread()) {
         lock.unlock();
         closePort();
@@ -132,15 +127,9 @@ void Worker::honourCloseRequest()
         closePort();
 }
 
-bool Worker::anyMethodQueued() const
+bool Worker::anyRequestQueued() const
 {
-    return !queuezPrioLow.isEmpty() || !queuezPrioMid.isEmpty() || !queuezPrioHigh.isEmpty();
-}
-
-bool Worker::allCommandQueuesEmpty() const
-{
-    return nextSerialCommandQueuePrioLow.isEmpty() && nextSerialCommandQueuePrioMid.isEmpty()
-        && nextSerialCommandQueuePrioHigh.isEmpty();
+    return !requestsLow.isEmpty() || !requestsMid.isEmpty() || !requestsHigh.isEmpty();
 }
 
 void Worker::openSerial()
@@ -295,7 +284,7 @@ void Worker::doNothing()
     {
         QMutexLocker lock(&mutex);
         while (nothingIsActive && !_abort) {
-            if (anyMethodQueued()) {
+            if (anyRequestQueued()) {
                 nothingIsActive = false;
                 break;
             }
@@ -324,11 +313,11 @@ void Worker::mainLoop()
         bool execute = false;
         {
             QMutexLocker lock(&mutex);
-            if (anyMethodQueued()) {
+            if (anyRequestQueued()) {
                 _prio = currentPrioLocked();
-                const Level l = level(_prio);
-                next = l.methods->dequeue();
-                nextTimeout = l.timeouts->dequeue();
+                requestInHand = level(_prio)->dequeue();
+                next = requestInHand->method;
+                nextTimeout = requestInHand->timeout;
                 execute = true;
             } else if (!nothingIsActive) {
                 nothingIsActive = true;
@@ -348,9 +337,12 @@ void Worker::mainLoop()
             if (_abort)
                 break;
             method = _method;
-            idle = allCommandQueuesEmpty();
-            if (!idle && method != Nothing)
-                frame = level(_prio).commands->dequeue();
+            // No request in hand: the idle method was issued, or a close
+            // dropped the request since it was taken.
+            idle = !requestInHand;
+            if (requestInHand)
+                frame = requestInHand->frame;
+            requestInHand.reset();
         }
 
         if (idle || method == Nothing) {

@@ -10,6 +10,8 @@
 #include <QQueue>
 #include <QWaitCondition>
 
+#include <optional>
+
 class QSerialPort;
 
 // Owns the serial line to the sealer's controller and runs a blocking loop on
@@ -44,22 +46,24 @@ public:
     // receive phase or idle wait.
     void abort();
 
-    // Empties every queue (method, command and time-out of each level, so
-    // they stay aligned) and closes the port. Callable from any thread: the
+    // Empties every level's queue, and drops the request taken but not yet
+    // sent, and closes the port. Callable from any thread: the
     // port itself is closed on the worker's thread, at once when called there,
     // otherwise at its next pass. The next request opens it again.
     void closeSerial();
 
     // The last decoded process data (a consistent copy).
     QV520::processDataDaten processData() const;
-    // Requests still waiting on level `prio`.
-    int pendingRequests(Prio prio) const;
-    // The requests waiting on level `prio`, oldest first.
+    // One request: the kind of transfer, its reply time-out and its frame,
+    // queued, taken and dropped together.
     struct Request {
         Method method;
         Timeout timeout;
         QByteArray frame;
     };
+    // Requests still waiting on level `prio`.
+    int pendingRequests(Prio prio) const;
+    // The requests waiting on level `prio`, oldest first.
     QList<Request> pending(Prio prio) const;
 
 public slots:
@@ -78,14 +82,9 @@ signals:
     void sendErrorStringIsReceived(const QString &errorString);
 
 private:
-    struct Level {
-        QQueue<Method> *methods;
-        QQueue<QByteArray> *commands;
-        QQueue<Timeout> *timeouts;
-    };
-    Level level(Prio prio);
-    bool anyMethodQueued() const;
-    bool allCommandQueuesEmpty() const;
+    QQueue<Request> *level(Prio prio);
+    const QQueue<Request> *level(Prio prio) const;
+    bool anyRequestQueued() const;
     Prio currentPrioLocked() const;
     void openSerial();
     void closePort();
@@ -119,9 +118,11 @@ private:
     const quint8 STX = 0x02;
     const quint8 ETX = 0x03;
     int timeOutCounterHex = 0;
-    QQueue<Method> queuezPrioLow, queuezPrioMid, queuezPrioHigh;
-    QQueue<QByteArray> nextSerialCommandQueuePrioLow, nextSerialCommandQueuePrioMid, nextSerialCommandQueuePrioHigh;
-    QQueue<Timeout> queuezTimeoutPrioLow, queuezTimeoutPrioMid, queuezTimeoutPrioHigh;
+    // The pending requests of each level, oldest first (guarded by mutex).
+    QQueue<Request> requestsLow, requestsMid, requestsHigh;
+    // The request taken from its level for the transfer now being handed
+    // over; a close in between drops it (guarded by mutex).
+    std::optional<Request> requestInHand;
     Method method = Nothing;
     int receivedLenght = 0;
     QV520 qv520;

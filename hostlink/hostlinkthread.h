@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/threadowner.h"
+
 #include <QString>
 
 class QThread;
@@ -8,8 +10,8 @@ class RS232Handling;
 
 // The thread of the host line. RS232Handling is moved onto it before it
 // starts and runs its event loop there; at exit the port is closed on that
-// thread and the thread is ended and waited for, before the objects it
-// reports to are destroyed.
+// thread and the thread is ended and waited for a bounded time, before the
+// objects it reports to are destroyed.
 class HostLinkThread
 {
 public:
@@ -25,12 +27,13 @@ public:
     // Opens the port on the host-link thread (a queued call).
     void openSerial(const QString &port);
     // Closes the port on its thread, ends the thread and waits at most
-    // `msecs` for it. Returns false if the thread had to be cut off.
-    bool stop(int msecs = 3000);
+    // `msecs` for it. Returns false if it did not end in time: it is then
+    // logged and left to end on its own (the close is still queued there).
+    bool stop(int msecs = ThreadOwner::defaultStopMs);
 
-    QThread *thread() const { return m_thread; }
+    QThread *thread() const { return m_owner.thread(); }
 
 private:
     RS232Handling &m_handling;
-    QThread *m_thread = nullptr;
+    ThreadOwner m_owner {QStringLiteral("Host-link")};
 };

@@ -59,14 +59,13 @@ const QString hibcCharacters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVW
 class ExternalPrinterHandling::Stream
 {
 public:
-    explicit Stream(const ExternalPrinterHandling &handler)
-        : m_handler(handler)
-        , bytes(JobStart)
+    Stream()
+        : bytes(JobStart)
     {
     }
     Stream &operator<<(const QString &text)
     {
-        bytes += m_handler.sonderZeichenKonventieren(text);
+        bytes += printerText(text);
         return *this;
     }
     Stream &operator<<(const QByteArray &raw)
@@ -90,10 +89,6 @@ public:
         return bytes;
     }
 
-private:
-    const ExternalPrinterHandling &m_handler;
-
-public:
     QByteArray bytes;
 };
 
@@ -132,7 +127,7 @@ ExternalPrinterHandling::~ExternalPrinterHandling()
         qDebug() << "Labels not sent at exit: " << m_waiting.size();
 }
 
-QByteArray ExternalPrinterHandling::sonderZeichenKonventieren(const QString &text) const
+QByteArray ExternalPrinterHandling::printerText(const QString &text)
 {
     QByteArray newText;
     newText.reserve(text.size());
@@ -250,13 +245,12 @@ void ExternalPrinterHandling::extPrintLabel(
     for (int i = 0; i < places.size(); ++i)
         qDebug() << QStringLiteral("place%1Function: ").arg(i + 1) << places.at(i).function;
 
-    queue(composeLabel({unit, labelSize, charSignWidth, labelcount, barcodeWidth, udiIsActive, places}, m_label));
+    print(composeLabel({unit, labelSize, charSignWidth, labelcount, barcodeWidth, udiIsActive, places}, m_label));
 }
 
 QByteArray ExternalPrinterHandling::previewLabel(const LabelRequest &request) const
 {
-    LabelState copy = m_label;
-    return composeLabel(request, copy);
+    return composeLabel(request, m_label).bytes;
 }
 
 bool ExternalPrinterHandling::labelRequest(const QVariantList &arguments, LabelRequest *request)
@@ -275,7 +269,8 @@ bool ExternalPrinterHandling::labelRequest(const QVariantList &arguments, LabelR
     return true;
 }
 
-QByteArray ExternalPrinterHandling::composeLabel(const LabelRequest &request, LabelState &state) const
+ExternalPrinterHandling::Composed ExternalPrinterHandling::composeLabel(const LabelRequest &request,
+                                                                      LabelState state)
 {
     static const QString barcodeHeight = QStringLiteral("030");
     if (request.charSignWidth == 1)
@@ -289,7 +284,7 @@ QByteArray ExternalPrinterHandling::composeLabel(const LabelRequest &request, La
     loadLayout(state, request.labelSize, request.udiIsActive);
 
     LabelState &s = state;
-    Stream job(*this);
+    Stream job;
     for (int i = 0; i < request.places.size(); ++i) {
         const Place &place = request.places.at(i);
         if (place.value.isEmpty())
@@ -315,7 +310,7 @@ QByteArray ExternalPrinterHandling::composeLabel(const LabelRequest &request, La
         s.vCntrText -= s.lineStepText;
         s.vCntrBMp -= s.lineStepBMp;
     }
-    return job.finish(request.labelcount);
+    return {job.finish(request.labelcount), state};
 }
 
 void ExternalPrinterHandling::extPrintUDILabel(
@@ -331,24 +326,31 @@ void ExternalPrinterHandling::extPrintUDILabel(
 {
     const QStringList values = {place1Value, place2Value, place3Value, place4Value,
                                 place5Value, place6Value, place7Value};
-    loadLayout(m_label, labelSize, udiIsActive);
+    qDebug() << "LinuxPrinter:" << printerName;
+    print(composeUdiLabel({udiHeaderString, labelSize, udiIsActive, values}, m_label));
+}
 
-    const QString udiHeader = QLatin1Char('+') + udiHeaderString;
+ExternalPrinterHandling::Composed ExternalPrinterHandling::composeUdiLabel(const UdiRequest &request,
+                                                                         LabelState state)
+{
+    loadLayout(state, request.labelSize, request.udiIsActive);
+
+    const QString udiHeader = QLatin1Char('+') + request.header;
     QString udiText = udiHeader;
-    for (const QString &value : values) {
+    for (const QString &value : request.values) {
         if (!value.isEmpty())
             udiText += QLatin1Char('/') + value;
     }
 
-    Stream job(*this);
+    Stream job;
     const QString smallFont = command("L0101") + command("XU");
-    job << position('V', m_label.vCntrText) + position('H', m_label.hCntrText) << Rotate180 << smallFont + udiHeader;
-    m_label.vCntrText -= 15;
-    for (const QString &value : values) {
+    job << position('V', state.vCntrText) + position('H', state.hCntrText) << Rotate180 << smallFont + udiHeader;
+    state.vCntrText -= 15;
+    for (const QString &value : request.values) {
         if (value.isEmpty())
             continue;
-        job << position('V', m_label.vCntrText) + position('H', m_label.hCntrText) << Rotate180 << smallFont + value;
-        m_label.vCntrText -= 15;
+        job << position('V', state.vCntrText) + position('H', state.hCntrText) << Rotate180 << smallFont + value;
+        state.vCntrText -= 15;
     }
 
     const QString upper = udiText.toUpper();
@@ -358,37 +360,45 @@ void ExternalPrinterHandling::extPrintUDILabel(
     const QString hibcPlainString = upper + hibcCharacters.at(sum % 43);
     const QString cellSize = hibcPlainString.size() > 50 ? QStringLiteral("02,") : QStringLiteral("03,");
 
-    job << position('V', m_label.vCntrText) + position('H', m_label.hCntrBMp) << Rotate180 << command("L0202");
+    job << position('V', state.vCntrText) + position('H', state.hCntrBMp) << Rotate180 << command("L0202");
     job.graphic(Pictograms::bitmap(QStringLiteral("BMapHIBC")));
-    m_label.vCntrText -= 50;
+    state.vCntrText -= 50;
 
     // The symbol's data command announces how many bytes follow; it counts
     // the bytes actually sent, so a character that needs more than one byte
     // cannot make the printer read part of the data as commands.
-    const QByteArray data = sonderZeichenKonventieren(hibcPlainString);
-    job << command("V") + QString::number(m_label.vCntrText) + command("H") + QString::number(m_label.hCntrBMp)
+    const QByteArray data = printerText(hibcPlainString);
+    job << command("V") + QString::number(state.vCntrText) + command("H") + QString::number(state.hCntrBMp)
         << command("2D50,") + cellSize + cellSize + QStringLiteral("000,000")
         << command("DN") + QString::asprintf("%04d,", int(data.size())) << hibcPlainString;
-    qDebug() << "LinuxPrinter:" << printerName;
-    queue(job.finish(1));
+    return {job.finish(1), state};
 }
 
 void ExternalPrinterHandling::extPrintSealcheck(bool unit, const QString &event, const QString &time,
                                                 const QString &temp, const QString &contactPressure,
                                                 const QString &speed, const QString &user, const QString &serial)
 {
-    m_label.vCntrText = 220;
-    m_label.hCntrText = 245;
-    m_label.vCntrBMp = 220;
-    m_label.hCntrBMp = 420;
-    m_label.vCntrBcode = 140;
-    m_label.hCntrBcode = 190;
-    m_label.lineStepText = 48;
-    m_label.lineStepBMp = 46;
-    m_label.printLinesMax = 5;
+    print(composeSealcheck({unit, event, time, temp, contactPressure, speed, user, serial}, m_label));
+}
 
-    Stream job(*this);
-    job << command("V250") + command("H265") << Rotate180 << command("XM") + event;
+ExternalPrinterHandling::Composed ExternalPrinterHandling::composeSealcheck(const SealcheckRequest &request,
+                                                                          LabelState state)
+{
+    // Its own positions, left behind for the next print; font, bar width,
+    // the bar code's line step and the other positions stay as they were.
+    state.vCntrText = 220;
+    state.hCntrText = 245;
+    state.vCntrBMp = 220;
+    state.hCntrBMp = 420;
+    state.vCntrBcode = 140;
+    state.hCntrBcode = 190;
+    state.lineStepText = 48;
+    state.lineStepBMp = 46;
+    state.printLinesMax = 5;
+
+    const bool unit = request.unit;
+    Stream job;
+    job << command("V250") + command("H265") << Rotate180 << command("XM") + request.event;
     job << command("V240") + command("H090") + command("FW02V260");
     job << command("V000") + command("H080") << Rotate270 << command("XS") + QStringLiteral("Freigabe:");
 
@@ -397,22 +407,28 @@ void ExternalPrinterHandling::extPrintSealcheck(bool unit, const QString &event,
         const QString &value;
         QString pictogram;
     } lines[] = {
-        {time, QStringLiteral("BMapDate")},
-        {temp, unit ? QStringLiteral("BMapTempF") : QStringLiteral("BMapTempC")},
-        {contactPressure, unit ? QStringLiteral("BMapPressureFps") : QStringLiteral("BMapPressureSi")},
-        {speed, QStringLiteral("BMapt")},
-        {user, QStringLiteral("BMapUser")},
-        {serial, QStringLiteral("BMapSN")},
+        {request.time, QStringLiteral("BMapDate")},
+        {request.temp, unit ? QStringLiteral("BMapTempF") : QStringLiteral("BMapTempC")},
+        {request.contactPressure, unit ? QStringLiteral("BMapPressureFps") : QStringLiteral("BMapPressureSi")},
+        {request.speed, QStringLiteral("BMapt")},
+        {request.user, QStringLiteral("BMapUser")},
+        {request.serial, QStringLiteral("BMapSN")},
     };
     for (const auto &line : lines) {
-        job << position('V', m_label.vCntrText) + position('H', m_label.hCntrText + 95) << Rotate180
+        job << position('V', state.vCntrText) + position('H', state.hCntrText + 95) << Rotate180
             << command("L0101") + command("XM") + line.value;
-        m_label.vCntrText -= 39;
-        job << position('V', m_label.vCntrBMp) + position('H', m_label.hCntrBMp) << Rotate180 << command("L0202");
+        state.vCntrText -= 39;
+        job << position('V', state.vCntrBMp) + position('H', state.hCntrBMp) << Rotate180 << command("L0202");
         job.graphic(Pictograms::bitmap(line.pictogram));
-        m_label.vCntrBMp -= 39;
+        state.vCntrBMp -= 39;
     }
-    queue(job.finish(1));
+    return {job.finish(1), state};
+}
+
+void ExternalPrinterHandling::print(const Composed &job)
+{
+    m_label = job.state;
+    queue(job.bytes);
 }
 
 void ExternalPrinterHandling::queue(const QByteArray &job)

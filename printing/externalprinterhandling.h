@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class QTimer;
@@ -15,6 +16,12 @@ class QTimer;
 // label as one job in the printer's command language, writes it to the job
 // file "label.txt" in the working directory and copies that file to the
 // device through a shell ("cat label.txt > /dev/usb/LPn").
+//
+// Composing is apart from sending: the compose functions are pure, taking
+// what the previous print left behind (positions, font, bar width) and
+// giving the job's bytes and what this print leaves for the next one. The
+// print slots compose on the handler's carried state, keep the state the
+// job left, and hand the bytes to the sending part, which only sends.
 //
 // One copy runs at a time. A label asked for while the previous copy is
 // still running waits in memory and is written and sent when that copy has
@@ -31,7 +38,8 @@ public:
     // Text to the printer's character set: the West European letters the
     // printer has in code page 850 become their single byte there, "°" the
     // byte 0xA7, everything else UTF-8.
-    QByteArray sonderZeichenKonventieren(const QString &text) const;
+    QByteArray sonderZeichenKonventieren(const QString &text) const { return printerText(text); }
+    static QByteArray printerText(const QString &text);
 
     // Device file of the detected printer (empty when none), and the one the
     // latest copy went to.
@@ -81,9 +89,37 @@ public:
         int printLinesMax = 0;
     };
 
-    // The bytes extPrintLabel would send for `request` now. Composed on a
-    // copy of the carried-over state: looking at a label never changes the
-    // next one printed.
+    // The arguments of a UDI label that count: the header, the label size,
+    // the UDI switch and the seven places' values.
+    struct UdiRequest
+    {
+        QString header;
+        int labelSize = 0;
+        bool udiIsActive = false;
+        QStringList values;
+    };
+    // The arguments of a seal-check printout.
+    struct SealcheckRequest
+    {
+        bool unit = false;
+        QString event, time, temp, contactPressure, speed, user, serial;
+    };
+
+    // One composed job: its bytes, and the state the next print starts from.
+    struct Composed
+    {
+        QByteArray bytes;
+        LabelState state;
+    };
+    static Composed composeLabel(const LabelRequest &request, LabelState state);
+    static Composed composeUdiLabel(const UdiRequest &request, LabelState state);
+    static Composed composeSealcheck(const SealcheckRequest &request, LabelState state);
+
+    // The state the next print starts from.
+    LabelState carriedState() const { return m_label; }
+
+    // The bytes extPrintLabel would send for `request` now. Looking at a
+    // label never changes the next one printed.
     QByteArray previewLabel(const LabelRequest &request) const;
 
     // A copy that has not ended after this long (a printer switched off or
@@ -130,8 +166,9 @@ private:
     class Stream;
 
     static void loadLayout(LabelState &state, int labelSize, bool udiIsActive);
-    QByteArray composeLabel(const LabelRequest &request, LabelState &state) const;
     static QString pictogramFor(const QString &function, bool unit);
+    // Keeps what the job leaves for the next print and sends its bytes.
+    void print(const Composed &job);
     void queue(const QByteArray &job);
     void sendNext();
     void copyEnded(QProcess *process);

@@ -8,8 +8,8 @@
 //   bench_controller_link [polls=200] [lever-samples=20]
 
 #include "app/startup.h"
+#include "controller/controllerthread.h"
 #include "controller/serialhexhandling.h"
-#include "controller/worker.h"
 #include "runningterminal.h"
 #include "simulatedsealer.h"
 
@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRandomGenerator>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,14 +39,7 @@ void pollShare(int polls, bool split)
         return;
     }
     sim.command("close 420");
-    QThread thread;
-    Worker worker{SystemPaths(sim.root())};
-    worker.moveToThread(&thread);
-    QObject::connect(&thread, &QThread::started, &worker, &Worker::mainLoop);
-    QObject::connect(&worker, &Worker::finished, &thread, &QThread::quit, Qt::DirectConnection);
     SerialHexHandling facade;
-    facade.workerSerial = &worker;
-    QObject::connect(&worker, &Worker::sendStatusIsReceived, &facade, &SerialHexHandling::onGetProcessData);
     int answered = 0;
     int wrong = 0;
     QObject::connect(&facade, &SerialHexHandling::sendProcessData, [&](QList<bool> flags, QList<qreal> values) {
@@ -55,7 +47,9 @@ void pollShare(int polls, bool split)
         if (!flags.value(1) || values.value(1) != 420.0)
             ++wrong;
     });
-    thread.start();
+    // The worker on its thread, wired to the facade, as the program does it.
+    ControllerThread controller;
+    controller.start(SystemPaths(sim.root()), &facade);
     // The program's poll: one read every 750 ms.
     int sent = 0;
     QTimer poll;
@@ -71,8 +65,7 @@ void pollShare(int polls, bool split)
     while (sent < polls)
         wait(50);
     wait(1500); // the last reply and its quiet time
-    worker.abort();
-    thread.wait();
+    controller.stop();
     std::printf("%-28s polls %d, answered %d (%.1f %%), wrong values %d, %.1f s\n",
                 split ? "polls, split replies:" : "polls, whole replies:", polls, answered,
                 100.0 * answered / polls, wrong, t.elapsed() / 1000.0);

@@ -5,6 +5,8 @@
 #include "testsupport.h"
 #include "workerharness.h"
 
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 class TestSerialHexHandling : public QObject
@@ -240,17 +242,17 @@ void TestSerialHexHandling::stopWaitsOnlySoLong()
     TestSupport::Sandbox box;
     ControllerThread controller;
     controller.start(box.paths(), &facade);
-    QThread *thread = controller.thread;
-    Worker *worker = controller.worker;
+    QPointer<QThread> thread = controller.thread();
+    QPointer<Worker> worker = controller.worker();
     // No worker stops within 0 ms: the stop gives up, says so, and leaves
-    // the running worker alone.
-    TestSupport::expectWarning(QRegularExpression("^Controller thread did not stop within ms:  0$"));
+    // the running worker alone; it and its thread go once its loop ends.
+    TestSupport::expectWarning(
+        QRegularExpression("^Controller thread did not stop within 0 ms; left to end on its own$"));
     QVERIFY(!controller.stop(0));
     QVERIFY(!facade.workerSerial);
-    QVERIFY(!controller.thread);
-    QVERIFY(thread->wait(5000));
-    delete worker;
-    delete thread;
+    QVERIFY(!controller.thread());
+    QVERIFY(!controller.worker());
+    QTRY_VERIFY_WITH_TIMEOUT(!thread && !worker, 10000);
 }
 
 SEALER_TEST_MAIN(TestSerialHexHandling)

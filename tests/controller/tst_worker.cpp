@@ -24,6 +24,7 @@ private slots:
     void pollsAndDecodesProcessData();
     void idleSendsNothingAndReadClocksOutZeros();
     void priorityOrder();
+    void requestOfTheIdleMethodTakesItsFrameAlong();
     void framing_data();
     void framing();
     void partialReplyDoesNotSurviveItsPhase();
@@ -113,6 +114,24 @@ void TestWorker::priorityOrder()
     QTRY_COMPARE_WITH_TIMEOUT(sim.requests(), expected, 5000);
     QTest::qWait(400);
     QCOMPARE(sim.requests(), expected); // the request of an unknown level was never queued
+}
+
+void TestWorker::requestOfTheIdleMethodTakesItsFrameAlong()
+{
+    SimulatedSealer sim;
+    QVERIFY(sim.isReady());
+    RunningWorker w(sim.root());
+    QV520 codec;
+    // A request may name the idle method; its frame is never sent, and the
+    // request queued behind it goes out with its own frame.
+    w.worker.requestMethod(Worker::Nothing, Worker::Sekunde1, codec.writeNormalTemp(1), Worker::Medium);
+    w.worker.requestMethod(Worker::Write, Worker::Sekunde1, codec.writeNormalTemp(2), Worker::Medium);
+    w.start();
+    const QStringList expected = {"02 05 22 81 02 00 03"};
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests(), expected, 5000);
+    QTest::qWait(400);
+    QCOMPARE(sim.requests(), expected);
+    QCOMPARE(w.worker.pendingRequests(Worker::Medium), 0);
 }
 
 void TestWorker::framing_data()

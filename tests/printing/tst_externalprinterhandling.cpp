@@ -158,6 +158,8 @@ private slots:
     void previewIsTheLabelPrinted_data();
     void previewIsTheLabelPrinted();
     void previewBetweenPrintsLeavesTheNextPrintAlone();
+    void composingCarriesStateToTheNextPrint_data();
+    void composingCarriesStateToTheNextPrint();
 };
 
 void TestExternalPrinterHandling::jobStreams_data()
@@ -675,6 +677,80 @@ void TestExternalPrinterHandling::previewBetweenPrintsLeavesTheNextPrintAlone()
     QTRY_COMPARE(rig.sh.commands().size(), 2);
     QCOMPARE(rig.jobFile(), golden("echo - e ^A^V194^H325^%2^D101030*B+^V189^H418^%2^L0202^GM0110,{BMapLot}"
                                    "^V139^H330^%2^L0101^XSc^V143^H418^%2^L0202^GM0110,{BMapLot}^Q1^Z\n"));
+}
+
+using Printer = ExternalPrinterHandling;
+
+// Composes `call` on `state` without any handler, as a print would.
+Printer::Composed compose(const Call &call, const Printer::LabelState &state)
+{
+    const auto &p = call.places;
+    switch (call.kind) {
+    case Call::Label:
+        return Printer::composeLabel(call.request(), state);
+    case Call::Udi: {
+        QStringList values;
+        for (const Place &place : p)
+            values << place.value;
+        return Printer::composeUdiLabel({call.header, call.labelSize, call.udiIsActive, values}, state);
+    }
+    case Call::Sealcheck: {
+        const QStringList &v = call.sealcheck;
+        return Printer::composeSealcheck({call.unit, v[0], v[1], v[2], v[3], v[4], v[5], v[6]}, state);
+    }
+    }
+    return {};
+}
+
+void TestExternalPrinterHandling::composingCarriesStateToTheNextPrint_data()
+{
+    // columns: the first print, the second, the second's whole job when
+    // composed on the state the first left
+    QTest::addColumn<Call>("first");
+    QTest::addColumn<Call>("second");
+    QTest::addColumn<QByteArray>("expected");
+
+    // A size, width and bar width other than 1 or 2 keep the first label's
+    // layout, its lines already used, its font and its bar width.
+    Call keep = label().place(1, "charge", "b", true).place(2, "charge", "c");
+    keep.labelSize = 7;
+    keep.charSignWidth = 3;
+    keep.barcodeWidth = 0;
+    QTest::newRow("label after label") << label().place(1, "charge", "A7") << keep
+                                       << golden("echo - e ^A^V194^H325^%2^D101030*B+^V189^H418^%2^L0202"
+                                                 "^GM0110,{BMapLot}^V139^H330^%2^L0101^XSc^V143^H418^%2^L0202"
+                                                 "^GM0110,{BMapLot}^Q1^Z\n");
+    // The UDI label moves the text line down by 15 per line and 50 for the
+    // symbol: 235 - 15 - 50 = 170; the pictogram column stays at 235.
+    Call unknownSize = label().place(1, "text", "x");
+    unknownSize.labelSize = 0;
+    QTest::newRow("label after UDI label") << udi("A1") << unknownSize
+                                           << golden("echo - e ^A^V170^H330^%2^L0101^XSx"
+                                                     "^V235^H418^%2^L0202^GM0138,{BMapText}^Q1^Z\n");
+    // The seal check leaves its pictogram column above the label's edge
+    // (220 - 6 x 39 = -14): a label that keeps the layout has no room left.
+    Call kept = label().place(1, "text", "t");
+    kept.labelSize = 0;
+    QTest::newRow("label after seal check") << sealcheck(false, {"Sealcheck", "", "", "", "", "", ""}) << kept
+                                            << golden("echo - e ^A^Q1^Z\n");
+}
+
+void TestExternalPrinterHandling::composingCarriesStateToTheNextPrint()
+{
+    QFETCH(Call, first);
+    QFETCH(Call, second);
+    QFETCH(QByteArray, expected);
+    const Printer::Composed one = compose(first, Printer::LabelState());
+    const Printer::Composed two = compose(second, one.state);
+    QCOMPARE(two.bytes, expected);
+
+    // The handler's prints carry the same state from one to the next.
+    Rig rig;
+    first.on(rig.handler);
+    QTRY_COMPARE(rig.sh.commands().size(), 1);
+    second.on(rig.handler);
+    QTRY_COMPARE(rig.sh.commands().size(), 2);
+    QCOMPARE(rig.jobFile(), expected);
 }
 
 SEALER_TEST_MAIN(TestExternalPrinterHandling)

@@ -1,3 +1,4 @@
+#include "runningterminal.h"
 #include "simulatedsealer.h"
 #include "testsupport.h"
 
@@ -7,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -29,10 +29,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    // Waits until `text` appears in the log after position `from`.
-    bool waitFor(QProcess &terminal, QString &log, const QString &text, int from = 0, int msecs = 45000);
     static bool waitForFile(const QString &fileName, const QByteArray &part, int msecs = 15000);
-    void start(QProcess &terminal, const SimulatedSealer &sim);
 
     struct Session;
     std::unique_ptr<Session> m_session;
@@ -97,29 +94,15 @@ QByteArray withoutBitmaps(const QByteArray &job)
 // cycles must leave in every output.
 struct TestSceneBoard::Session {
     SimulatedSealer sim;
-    QProcess terminal;
-    QString log;
+    // The test's hand on the screen: the scene driver taps what only a
+    // finger reaches (see tests/e2e/scenedriver).
+    std::unique_ptr<RunningTerminal> terminal;
     bool ready = false;
     QString failure = "the simulated sealer did not start";
     QByteArray hostRecords;   // all the host should have received so far
     QByteArray stickFile;     // the per-seal file as it should be
     int labels = 0;
 };
-
-void TestSceneBoard::start(QProcess &terminal, const SimulatedSealer &sim)
-{
-    QProcessEnvironment env = sim.environment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_QUICK_BACKEND", "software");
-    // The test's hand on the screen: the scene driver taps what only a
-    // finger reaches (see tests/e2e/scenedriver).
-    env.insert("QT_PLUGIN_PATH", QStringLiteral(SCENE_DRIVER_PLUGINS));
-    env.insert("QT_QPA_GENERIC_PLUGINS", "scenedriver:" + sim.path("/sim/scene.ctl"));
-    terminal.setProcessEnvironment(env);
-    terminal.setWorkingDirectory(sim.path("/home/orvo"));
-    terminal.setProcessChannelMode(QProcess::MergedChannels);
-    terminal.start(QStringLiteral(SEALER_TERMINAL), QStringList());
-}
 
 TestSceneBoard::Session &TestSceneBoard::session()
 {
@@ -158,29 +141,25 @@ TestSceneBoard::Session &TestSceneBoard::session()
     s.sim.command("printer on LP1");
     s.sim.command("stick in");
 
-    start(s.terminal, s.sim);
+    s.terminal = std::make_unique<RunningTerminal>(s.sim, RunningTerminal::SceneDriven);
+    RunningTerminal &terminal = *s.terminal;
     s.failure = "no process data shown";
-    if (!waitFor(s.terminal, s.log, "Lever closed: false", 0, 60000))
+    if (!terminal.waitForLog("Lever closed: false", 60000))
         return s;
     s.failure = "the stick was not seen";
-    if (!waitFor(s.terminal, s.log, "USB stick: plugged"))
+    if (!terminal.waitForLog("USB stick: plugged"))
         return s;
     // Documentation is switched on by a touch once the stick is there (before
     // the host logs a user in, whose pop-up would take the touch).
     s.failure = "the documentation switch was not tapped";
-    QFile remote(s.sim.path("/sim/scene.ctl"));
-    if (!remote.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return s;
-    remote.write("?tap docuButton\n");
-    remote.close();
-    if (!waitFor(s.terminal, s.log, "scene-driver: ?tap docuButton: tapped"))
+    if (!terminal.tap("docuButton"))
         return s;
     // The operator's choices of the shift, from the host: user, batch, text,
     // steriliser data, quantity, expiry in three months.
     for (const char *line : {"WF5/Anna", "WF4/LOT42", "WF10/Info1", "WF11/Steri7", "WF13/12", "WF80/3"}) {
         s.failure = QStringLiteral("the host command did not arrive: ") + QLatin1String(line);
         s.sim.command(QStringLiteral("host ") + QLatin1String(line));
-        if (!waitFor(s.terminal, s.log, QStringLiteral("Host command: ") + QLatin1String(line)))
+        if (!terminal.waitForLog(QStringLiteral("Host command: ") + QLatin1String(line)))
             return s;
     }
     // Jaws at 166 show as 170, the set temperature.
@@ -203,20 +182,6 @@ bool TestSceneBoard::waitForFile(const QString &fileName, const QByteArray &part
     return true;
 }
 
-bool TestSceneBoard::waitFor(QProcess &terminal, QString &log, const QString &text, int from, int msecs)
-{
-    QElapsedTimer t;
-    t.start();
-    for (;;) {
-        log += QString::fromUtf8(terminal.readAll());
-        if (log.indexOf(text, from) >= 0)
-            return true;
-        if (t.elapsed() > msecs || terminal.state() == QProcess::NotRunning)
-            return false;
-        terminal.waitForReadyRead(100);
-    }
-}
-
 void TestSceneBoard::setPointThroughOffsetAndCyclesCounted()
 {
     SimulatedSealer sim;
@@ -233,10 +198,8 @@ void TestSceneBoard::setPointThroughOffsetAndCyclesCounted()
     write("/home/orvo/MachineSettingsQV520.xml",
           "<MachineSettings>\n <MachineSetting settedTime=\"30\" fpsIsActive=\"0\" temp=\"170\"/>\n</MachineSettings>\n");
 
-    QProcess terminal;
-    start(terminal, sim);
-    QString log;
-    QVERIFY2(waitFor(terminal, log, "Lever closed: false"), qPrintable(log));
+    RunningTerminal terminal(sim, RunningTerminal::SceneDriven);
+    QVERIFY2(terminal.waitForLog("Lever closed: false"), qPrintable(terminal.log()));
 
     // The stored set point went out through the offset of its band:
     // 170 - 4 = 166 = A6 00, then it was read back.
@@ -248,26 +211,25 @@ void TestSceneBoard::setPointThroughOffsetAndCyclesCounted()
     // Jaws at 166 show as 170: a cycle held past the set time is good, one
     // opened early fails on time; both are counted and saved.
     sim.command("temp 166");
-    int from = log.size();
+    int from = terminal.log().size();
     sim.command("close 420");
-    QVERIFY2(waitFor(terminal, log, "Lever closed: true", from), qPrintable(log));
+    QVERIFY2(terminal.waitForLog("Lever closed: true", 45000, from), qPrintable(terminal.log()));
     QTest::qWait(3400);
     sim.command("open");
-    QVERIFY2(waitFor(terminal, log, "Cycle finished: OK", from), qPrintable(log));
-    from = log.size();
+    QVERIFY2(terminal.waitForLog("Cycle finished: OK", 45000, from), qPrintable(terminal.log()));
+    from = terminal.log().size();
     sim.command("close 420");
-    QVERIFY2(waitFor(terminal, log, "Lever closed: true", from), qPrintable(log));
+    QVERIFY2(terminal.waitForLog("Lever closed: true", 45000, from), qPrintable(terminal.log()));
     QTest::qWait(1000);
     sim.command("open");
-    QVERIFY2(waitFor(terminal, log, "Cycle finished: ER 1", from), qPrintable(log));
+    QVERIFY2(terminal.waitForLog("Cycle finished: ER 1", 45000, from), qPrintable(terminal.log()));
     QTest::qWait(300);
     QFile counters(sim.path("/home/orvo/ActualCounters.xml"));
     QVERIFY(counters.open(QIODevice::ReadOnly));
     const QByteArray saved = counters.readAll();
     QVERIFY2(saved.contains("absolutCounter=\"2\"") && saved.contains("actualCounter=\"2\""), saved.constData());
 
-    terminal.terminate();
-    QVERIFY(terminal.waitForFinished(15000));
+    QCOMPARE(terminal.stop(SIGTERM), 0);
 }
 
 void TestSceneBoard::cycleDocumentedAlike_data()
@@ -294,15 +256,17 @@ void TestSceneBoard::cycleDocumentedAlike()
     QFETCH(int, actual);
     QFETCH(bool, labelled);
     Session &s = session();
-    QVERIFY2(s.ready, qPrintable(s.failure + "\n" + s.log.right(2500)));
+    QVERIFY2(s.ready, qPrintable(s.failure + "\n" + (s.terminal ? s.terminal->log().right(2500) : QString())));
+    RunningTerminal &terminal = *s.terminal;
 
-    const int from = s.log.size();
+    const int from = terminal.log().size();
     s.sim.command("close 420");
-    QVERIFY2(waitFor(s.terminal, s.log, "Lever closed: true", from), qPrintable(s.log.mid(from)));
+    QVERIFY2(terminal.waitForLog("Lever closed: true", 45000, from), qPrintable(terminal.log().mid(from)));
     QTest::qWait(hold);
     const QDateTime opened = QDateTime::currentDateTime();
     s.sim.command("open");
-    QVERIFY2(waitFor(s.terminal, s.log, "Cycle finished: " + status + " ", from), qPrintable(s.log.mid(from)));
+    QVERIFY2(terminal.waitForLog("Cycle finished: " + status + " ", 45000, from),
+             qPrintable(terminal.log().mid(from)));
     const QDateTime finished = QDateTime::currentDateTime();
 
     // The host's record; its time stamp is the cycle's, taken at the finish.
@@ -394,11 +358,12 @@ void TestSceneBoard::cycleDocumentedAlike()
 void TestSceneBoard::hostSetPointThroughOffset()
 {
     Session &s = session();
-    QVERIFY2(s.ready, qPrintable(s.failure + "\n" + s.log.right(2500)));
+    QVERIFY2(s.ready, qPrintable(s.failure + "\n" + (s.terminal ? s.terminal->log().right(2500) : QString())));
+    RunningTerminal &terminal = *s.terminal;
     const int before = s.sim.requests().size();
-    const int from = s.log.size();
+    const int from = terminal.log().size();
     s.sim.command("host WF1/180");
-    QVERIFY2(waitFor(s.terminal, s.log, "Host command: WF1/180", from), qPrintable(s.log.mid(from)));
+    QVERIFY2(terminal.waitForLog("Host command: WF1/180", 45000, from), qPrintable(terminal.log().mid(from)));
     QTRY_VERIFY_WITH_TIMEOUT(s.sim.requests().mid(before).contains("02 05 22 81 B0 00 03"), 5000);
     const QStringList after = s.sim.requests().mid(before);
     const int written = after.indexOf("02 05 22 81 B0 00 03");
@@ -415,16 +380,13 @@ void TestSceneBoard::hostSetPointThroughOffset()
 void TestSceneBoard::setPointKeptOverRestart()
 {
     Session &s = session();
-    QVERIFY2(s.ready, qPrintable(s.failure + "\n" + s.log.right(2500)));
-    ::kill(pid_t(s.terminal.processId()), SIGTERM);
-    QVERIFY(s.terminal.waitForFinished(15000));
-    QCOMPARE(s.terminal.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(s.terminal.exitCode(), 0);
+    QVERIFY2(s.ready, qPrintable(s.failure + "\n" + (s.terminal ? s.terminal->log().right(2500) : QString())));
+    // An orderly exit on SIGTERM.
+    QCOMPARE(s.terminal->stop(SIGTERM), 0);
 
     const int before = s.sim.requests().size();
-    s.log.clear();
-    start(s.terminal, s.sim);
-    QVERIFY2(waitFor(s.terminal, s.log, "Lever closed: false"), qPrintable(s.log));
+    s.terminal = std::make_unique<RunningTerminal>(s.sim, RunningTerminal::SceneDriven);
+    QVERIFY2(s.terminal->waitForLog("Lever closed: false"), qPrintable(s.terminal->log()));
     QTRY_VERIFY_WITH_TIMEOUT(s.sim.requests().mid(before).contains("02 03 22 01 03"), 5000);
     QStringList writes;
     for (const QString &request : s.sim.requests().mid(before)) {
@@ -436,10 +398,8 @@ void TestSceneBoard::setPointKeptOverRestart()
 
 void TestSceneBoard::cleanupTestCase()
 {
-    if (m_session && m_session->terminal.state() != QProcess::NotRunning) {
-        m_session->terminal.terminate();
-        m_session->terminal.waitForFinished(15000);
-    }
+    if (m_session && m_session->terminal && m_session->terminal->process.state() != QProcess::NotRunning)
+        m_session->terminal->stop(SIGTERM);
     m_session.reset();
 }
 
