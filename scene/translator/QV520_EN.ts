@@ -967,10 +967,6 @@
         <translation>Serial number</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Temperature tolerance</translation>
     </message>

@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>Kühlt auf %1</source>
-        <translation>Raffreddamento a %1</translation>
+        <translation>Raffredda a %1</translation>
     </message>
     <message>
         <source>Bereit, Soll %1</source>
-        <translation>Pronto, setpoint %1</translation>
+        <translation>Pronto, set %1</translation>
     </message>
     <message>
         <source>Anpressdruck</source>
@@ -1109,10 +1109,6 @@
     <message>
         <source>Ja</source>
         <translation>Sì</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Temperaturtoleranz</source>

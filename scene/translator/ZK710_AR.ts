@@ -1111,10 +1111,6 @@
         <translation>نعم</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>تفاوت درجة الحرارة</translation>
     </message>

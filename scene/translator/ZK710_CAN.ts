@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="yue_HK" sourcelanguage="de_DE">
+<TS version="2.1" language="zh_HK" sourcelanguage="de_DE">
 <context>
     <name>BrandingScreen</name>
     <message>
@@ -1109,10 +1109,6 @@
     <message>
         <source>Ja</source>
         <translation>是</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>關閉</translation>
     </message>
     <message>
         <source>Temperaturtoleranz</source>

@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Bereit, Soll %1</source>
-        <translation>Připraveno, žádaná %1</translation>
+        <translation>Připraveno: %1</translation>
     </message>
     <message>
         <source>Anpressdruck</source>
@@ -1109,10 +1109,6 @@
     <message>
         <source>Ja</source>
         <translation>Ano</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Temperaturtoleranz</source>

@@ -967,10 +967,6 @@
         <translation>Seriennummer</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Temperaturtoleranz</translation>
     </message>

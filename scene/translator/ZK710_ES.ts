@@ -1111,10 +1111,6 @@
         <translation>Sí</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Tolerancia de temperatura</translation>
     </message>

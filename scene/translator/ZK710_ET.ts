@@ -1111,10 +1111,6 @@
         <translation>Jah</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Sulge</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Temperatuuritolerants</translation>
     </message>

@@ -1111,10 +1111,6 @@
         <translation>Kyllä</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Sulje</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Lämpötilatoleranssi</translation>
     </message>

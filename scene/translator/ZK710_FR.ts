@@ -967,10 +967,6 @@
         <translation>Numéro de série</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Tolérance de température</translation>
     </message>

@@ -1111,10 +1111,6 @@
         <translation>כן</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>סגירה</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>טולרנס טמפרטורה</translation>
     </message>

@@ -1111,10 +1111,6 @@
         <translation>Igen</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Bezárás</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Hőmérséklet-tűrés</translation>
     </message>

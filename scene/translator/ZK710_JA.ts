@@ -1111,10 +1111,6 @@
         <translation>はい</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>温度許容差</translation>
     </message>

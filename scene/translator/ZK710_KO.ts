@@ -1111,10 +1111,6 @@
         <translation>예</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>닫기</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>온도 허용 오차</translation>
     </message>

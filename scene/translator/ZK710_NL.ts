@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Bereit, Soll %1</source>
-        <translation>Gereed, setpoint %1</translation>
+        <translation>Gereed, doel %1</translation>
     </message>
     <message>
         <source>Anpressdruck</source>
@@ -1109,10 +1109,6 @@
     <message>
         <source>Ja</source>
         <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Temperaturtoleranz</source>

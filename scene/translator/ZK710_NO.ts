@@ -1111,10 +1111,6 @@
         <translation>Ja</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Lukk</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Temperaturtoleranse</translation>
     </message>

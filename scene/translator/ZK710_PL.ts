@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Bereit, Soll %1</source>
-        <translation>Gotowe, zadana %1</translation>
+        <translation>Gotowe, cel %1</translation>
     </message>
     <message>
         <source>Anpressdruck</source>
@@ -1109,10 +1109,6 @@
     <message>
         <source>Ja</source>
         <translation>Tak</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Temperaturtoleranz</source>

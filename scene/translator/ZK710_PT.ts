@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Bereit, Soll %1</source>
-        <translation>Pronto, nominal %1</translation>
+        <translation>Pronto, alvo %1</translation>
     </message>
     <message>
         <source>Anpressdruck</source>
@@ -1109,10 +1109,6 @@
     <message>
         <source>Ja</source>
         <translation>Sim</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Fechar</translation>
     </message>
     <message>
         <source>Temperaturtoleranz</source>

@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>Kühlt auf %1</source>
-        <translation>Охлаждение до %1</translation>
+        <translation>Охлажд. до %1</translation>
     </message>
     <message>
         <source>Bereit, Soll %1</source>
-        <translation>Готово, уставка %1</translation>
+        <translation>Готово: %1</translation>
     </message>
     <message>
         <source>Anpressdruck</source>
@@ -1109,10 +1109,6 @@
     <message>
         <source>Ja</source>
         <translation>Да</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Temperaturtoleranz</source>

@@ -1111,10 +1111,6 @@
         <translation>Ja</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Stäng</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Temperaturtolerans</translation>
     </message>

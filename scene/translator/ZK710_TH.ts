@@ -1111,10 +1111,6 @@
         <translation>ใช่</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>ปิด</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>ค่าคลาดเคลื่อนอุณหภูมิ</translation>
     </message>

@@ -1111,10 +1111,6 @@
         <translation>Evet</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Kapat</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Sıcaklık toleransı</translation>
     </message>

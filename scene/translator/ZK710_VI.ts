@@ -1111,10 +1111,6 @@
         <translation>Có</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Đóng</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>Dung sai nhiệt độ</translation>
     </message>

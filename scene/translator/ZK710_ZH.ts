@@ -1111,10 +1111,6 @@
         <translation>是</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
         <source>Temperaturtoleranz</source>
         <translation>温度容差</translation>
     </message>

@@ -36,7 +36,7 @@ CATALOGUES = {
     "ZK710_FR.ts": ("FR", "fr_FR"), "ZK710_HE.ts": ("HE", "he_IL"), "QV520_IT.ts": ("IT", "it_IT"),
     "ZK710_JA.ts": ("JA", "ja_JP"), "ZK710_NO.ts": ("NO", "nb_NO"), "ZK710_PL.ts": ("PL", "pl_PL"),
     "ZK710_PT.ts": ("PT", "pt_PT"), "ZK710_RU.ts": ("RU", "ru_RU"), "ZK710_SV.ts": ("SV", "sv_SE"),
-    "ZK710_TH.ts": ("TH", "th_TH"), "ZK710_KO.ts": ("KO", "ko_KR"), "ZK710_CAN.ts": ("CAN", "yue_HK"),
+    "ZK710_TH.ts": ("TH", "th_TH"), "ZK710_KO.ts": ("KO", "ko_KR"), "ZK710_CAN.ts": ("CAN", "zh_HK"),
     "ZK710_TR.ts": ("TR", "tr_TR"), "ZK710_NL.ts": ("NL", "nl_NL"), "ZK710_HU.ts": ("HU", "hu_HU"),
     "ZK710_ET.ts": ("ET", "et_EE"), "ZK710_CS.ts": ("CS", "cs_CZ"), "ZK710_VI.ts": ("VI", "vi_VN"),
 }

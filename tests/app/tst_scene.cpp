@@ -1112,10 +1112,13 @@ void TestScene::noTextIsCut()
         for (int i = 0; i < n; ++i)
             call(cycleEngine, "step");
     };
-    // The main screen, heating, with a cycle that failed all three checks.
+    // The main screen ready, cooling and heating, with a cycle that failed
+    // all three checks.
     call(setPoint, "normalTempReceived", {180});
-    emit controller.sendProcessData({false, false, false}, {100.0, 0.0});
-    faults << cutTexts();
+    for (double temperature : {180.0, 230.0, 100.0}) {
+        emit controller.sendProcessData({false, false, false}, {temperature, 0.0});
+        faults << cutTexts();
+    }
     emit controller.sendProcessData({false, true, false}, {100.0, 100.0});   // a cycle runs
     QVERIFY(engine->property("running").toBool());
     faults << cutTexts();
