@@ -1,6 +1,7 @@
 #include "system/updatehandling.h"
 
 #include "system/commandrunner.h"
+#include "system/shellquote.h"
 #include "system/usbstick.h"
 
 #include <QDebug>
@@ -60,8 +61,8 @@ void UpdateHandling::startCompareSoftware()
         emit newSoftwareAvaible(false);
         return;
     }
-    startAndWait(compareRequestProcess, QStringLiteral("diff ") + shellWord(platform.path(QLatin1String(programFile)))
-                                            + QLatin1Char(' ') + shellWord(updatePathForUSB));
+    startAndWait(compareRequestProcess, QStringLiteral("diff ") + ShellQuote::word(platform.path(QLatin1String(programFile)))
+                                            + QLatin1Char(' ') + ShellQuote::word(updatePathForUSB));
 }
 
 void UpdateHandling::compareSoftwareFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -89,15 +90,15 @@ void UpdateHandling::startUpdateSoftware()
 
 void UpdateHandling::startUpdateAttempt()
 {
-    startAndWait(updateRequestProcess, QStringLiteral("cp -f ") + shellWord(updatePathForUSB) + QLatin1Char(' ')
-                                           + shellWord(platform.path(QLatin1String(newProgramFile))));
+    startAndWait(updateRequestProcess, QStringLiteral("cp -f ") + ShellQuote::word(updatePathForUSB) + QLatin1Char(' ')
+                                           + ShellQuote::word(platform.path(QLatin1String(newProgramFile))));
 }
 
 bool UpdateHandling::installNewProgram()
 {
     const QString program = platform.path(QLatin1String(programFile));
     const QString newProgram = platform.path(QLatin1String(newProgramFile));
-    platform.commands().run(QStringLiteral("chmod +x ") + shellWord(newProgram));
+    platform.commands().run(QStringLiteral("chmod +x ") + ShellQuote::word(newProgram));
     // The new file's bytes are on the disk before its name replaces the old
     // one, and the rename is on the disk before the scene asks for a restart.
     platform.commands().run(QStringLiteral("sudo sync"));

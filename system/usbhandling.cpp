@@ -1,6 +1,7 @@
 #include "system/usbhandling.h"
 
 #include "system/commandrunner.h"
+#include "system/shellquote.h"
 #include "system/usbstick.h"
 
 #include <QDebug>
@@ -146,7 +147,7 @@ void UsbHandling::checkIfFileExistsForExport()
 void UsbHandling::startExportProcess(const QString &source, const QString &target)
 {
     exportTarget = target;
-    startShell(exportProcess, QStringLiteral("cp -f ") + shellWord(source) + QLatin1Char(' ') + shellWord(target));
+    startShell(exportProcess, QStringLiteral("cp -f ") + ShellQuote::word(source) + QLatin1Char(' ') + ShellQuote::word(target));
 }
 
 void UsbHandling::exportProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -181,8 +182,8 @@ void UsbHandling::startImportProcess(const QString &folder)
 {
     // The names come from the shell's own expansion of "*", which never runs
     // what a file name on the stick may hold.
-    startShell(importProcess, QStringLiteral("cp -f ") + shellWord(folder) + QStringLiteral("/* ")
-                                  + shellWord(platform.path(QStringLiteral("/home/orvo/"))));
+    startShell(importProcess, QStringLiteral("cp -f ") + ShellQuote::word(folder) + QStringLiteral("/* ")
+                                  + ShellQuote::word(platform.path(QStringLiteral("/home/orvo/"))));
 }
 
 void UsbHandling::importProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
