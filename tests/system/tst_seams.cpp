@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(CommandChain::Needs)
+
 class TestSeams : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ private slots:
     void checksum();
     void chainRunsEveryStepInOrder();
     void chainReportsExitCodes();
+    void chainGoesOnAsTheStepNeeds_data();
+    void chainGoesOnAsTheStepNeeds();
     void paths();
     void recordFile();
 };
@@ -155,6 +159,52 @@ void TestSeams::chainReportsExitCodes()
     chain->run(QStringLiteral("exit 1"), [&codes](int code) { codes << code; });
     QTRY_VERIFY_WITH_TIMEOUT(chain->isIdle(), 20000);
     QCOMPARE(codes, (QList<int>{0, 7, -1, 1}));
+}
+
+void TestSeams::chainGoesOnAsTheStepNeeds_data()
+{
+    // Columns: what the middle step needs, how it ends, whether the steps
+    // after it run.
+    QTest::addColumn<CommandChain::Needs>("needs");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("goesOn");
+    using N = CommandChain::Needs;
+    QTest::newRow("anything, success") << N::Anything << "exit 0" << true;
+    QTest::newRow("anything, failure") << N::Anything << "exit 1" << true;
+    QTest::newRow("anything, crash") << N::Anything << "kill -9 $$" << true;
+    QTest::newRow("normal exit, success") << N::NormalExit << "exit 0" << true;
+    QTest::newRow("normal exit, failure") << N::NormalExit << "exit 1" << true;
+    QTest::newRow("normal exit, crash") << N::NormalExit << "kill -9 $$" << false;
+    QTest::newRow("success, success") << N::Success << "exit 0" << true;
+    QTest::newRow("success, failure") << N::Success << "exit 1" << false;
+    QTest::newRow("success, crash") << N::Success << "kill -9 $$" << false;
+}
+
+void TestSeams::chainGoesOnAsTheStepNeeds()
+{
+    QFETCH(CommandChain::Needs, needs);
+    QFETCH(QString, ending);
+    QFETCH(bool, goesOn);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString log = dir.filePath(QStringLiteral("log"));
+    ShellCommandRunner commands;
+    QObject owner;
+    auto *chain = new CommandChain(Platform(SystemPaths(), commands), &owner);
+    chain->run(QStringLiteral("printf 'before\\n' >> ") + log);
+    chain->runChecked(ending, needs);
+    bool workDone = false;
+    chain->then([&workDone] { workDone = true; });
+    chain->run(QStringLiteral("printf 'after\\n' >> ") + log);
+    QTRY_VERIFY_WITH_TIMEOUT(chain->isIdle(), 20000);
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray(goesOn ? "before\nafter\n" : "before\n"));
+    QCOMPARE(workDone, goesOn);
+    // A chain that stopped takes new steps.
+    chain->run(QStringLiteral("printf 'again\\n' >> ") + log);
+    QTRY_VERIFY_WITH_TIMEOUT(chain->isIdle(), 20000);
+    QVERIFY(f.readAll().endsWith("again\n"));
 }
 
 void TestSeams::paths()
