@@ -104,8 +104,9 @@ void DocuviaHandling::saveTracelogToUSB(const QString &usbPath, const QString &s
 {
     const QString target = m_platform.path(usbPath) + QStringLiteral("/Tracelog-") + fileNamePart(serial)
         + QStringLiteral(".csv");
-    const int status = m_platform.commands().run(QStringLiteral("sudo cp ") + ShellQuote::word(m_platform.path(kTraceFile))
-                                                 + QLatin1Char(' ') + ShellQuote::word(target));
+    const int status = m_platform.commands().run(QStringLiteral("sudo cp ")
+                                                 + ShellQuote::word(m_platform.path(kTraceFile)) + QLatin1Char(' ')
+                                                 + ShellQuote::word(target));
     // Only a copy that ended well is reported as done: the operator takes the
     // stick away believing the log is on it.
     if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -118,6 +119,7 @@ void DocuviaHandling::saveTracelogToUSB(const QString &usbPath, const QString &s
 
 void DocuviaHandling::deleteNetworkData()
 {
-    m_platform.commands().run(QStringLiteral("rm -r ") + ShellQuote::word(m_platform.path(QStringLiteral("/home/orvo/Network")))
+    m_platform.commands().run(QStringLiteral("rm -r ")
+                              + ShellQuote::word(m_platform.path(QStringLiteral("/home/orvo/Network")))
                               + QStringLiteral("/*"));
 }

@@ -55,7 +55,8 @@ void OemHandling::copy(const QString &source, const QString &target)
         qDebug() << "OEM picture not on the stick: " << target;
         return;
     }
-    copyString = QStringLiteral("sudo cp ") + ShellQuote::word(source) + QLatin1Char(' ') + ShellQuote::word(platform.path(target));
+    copyString = QStringLiteral("sudo cp ") + ShellQuote::word(source) + QLatin1Char(' ')
+        + ShellQuote::word(platform.path(target));
     platform.commands().run(copyString);
 }
 

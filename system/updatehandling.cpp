@@ -33,9 +33,7 @@ UpdateHandling::UpdateHandling(const Platform &platform, QObject *parent)
 
 void UpdateHandling::startAndWait(QProcess *process, const QString &commandLine)
 {
-    command = commandLine;
-    args = QStringList{QStringLiteral("-c"), command};
-    platform.commands().start(*process, command);
+    platform.commands().start(*process, commandLine);
     // The screen waits for the answer; the finished slot may run in here.
     process->waitForStarted(7000);
     platform.commands().waitForFinished(*process, 5000);
@@ -61,7 +59,8 @@ void UpdateHandling::startCompareSoftware()
         emit newSoftwareAvaible(false);
         return;
     }
-    startAndWait(compareRequestProcess, QStringLiteral("diff ") + ShellQuote::word(platform.path(QLatin1String(programFile)))
+    startAndWait(compareRequestProcess, QStringLiteral("diff ")
+                                            + ShellQuote::word(platform.path(QLatin1String(programFile)))
                                             + QLatin1Char(' ') + ShellQuote::word(updatePathForUSB));
 }
 
