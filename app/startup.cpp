@@ -2,6 +2,7 @@
 
 #include "controller/serialhexhandling.h"
 #include "system/commandrunner.h"
+#include "system/shellquote.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -42,8 +43,11 @@ QString splashCommand(const SystemPaths &paths)
     const QString image = paths.exists(QStringLiteral("/home/orvo/externMonitorActive.txt"))
         ? QStringLiteral("/home/orvo/asplashimage.raw")
         : QStringLiteral("/home/orvo/optimizing.raw");
-    return paths.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" /bin/bash -c 'cat ")
-        + paths.path(image) + QStringLiteral(" > ") + paths.path(QStringLiteral("/dev/fb1")) + QLatin1Char('\'');
+    // The copy is a script for bash inside the outer shell's single quotes.
+    const QString script = QStringLiteral("cat ") + ShellQuote::word(paths.path(image)) + QStringLiteral(" > ")
+        + ShellQuote::word(paths.path(QStringLiteral("/dev/fb1")));
+    return paths.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" /bin/bash -c '")
+        + ShellQuote::insideSingleQuotes(script) + QLatin1Char('\'');
 }
 
 void removeObsoleteTraceFiles(const Platform &platform)

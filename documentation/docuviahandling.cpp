@@ -2,11 +2,11 @@
 
 #include "documentation/csvrecord.h"
 #include "system/commandrunner.h"
+#include "system/shellquote.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QDebug>
-#include <QRegularExpression>
 
 #include <sys/wait.h>
 
@@ -22,19 +22,6 @@ QString fileNamePart(const QString &value)
     out.replace(QLatin1Char('/'), QLatin1Char('_'));
     out.remove(QChar(0));
     return out;
-}
-
-// A path as one shell word. Ordinary paths stay exactly as they are; one
-// with blanks or shell characters (a serial number typed with them) is
-// quoted, so it can neither break the command nor run another one.
-QString shellWord(const QString &path)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+,:=@%-]+$"));
-    if (plain.match(path).hasMatch())
-        return path;
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
 } // namespace
@@ -117,8 +104,9 @@ void DocuviaHandling::saveTracelogToUSB(const QString &usbPath, const QString &s
 {
     const QString target = m_platform.path(usbPath) + QStringLiteral("/Tracelog-") + fileNamePart(serial)
         + QStringLiteral(".csv");
-    const int status = m_platform.commands().run(QStringLiteral("sudo cp ") + shellWord(m_platform.path(kTraceFile))
-                                                 + QLatin1Char(' ') + shellWord(target));
+    const int status = m_platform.commands().run(QStringLiteral("sudo cp ")
+                                                 + ShellQuote::word(m_platform.path(kTraceFile)) + QLatin1Char(' ')
+                                                 + ShellQuote::word(target));
     // Only a copy that ended well is reported as done: the operator takes the
     // stick away believing the log is on it.
     if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -131,6 +119,7 @@ void DocuviaHandling::saveTracelogToUSB(const QString &usbPath, const QString &s
 
 void DocuviaHandling::deleteNetworkData()
 {
-    m_platform.commands().run(QStringLiteral("rm -r ") + shellWord(m_platform.path(QStringLiteral("/home/orvo/Network")))
+    m_platform.commands().run(QStringLiteral("rm -r ")
+                              + ShellQuote::word(m_platform.path(QStringLiteral("/home/orvo/Network")))
                               + QStringLiteral("/*"));
 }

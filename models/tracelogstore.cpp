@@ -3,6 +3,7 @@
 #include "models/unreadablefile.h"
 #include "models/xmltext.h"
 #include "system/atomicfile.h"
+#include "system/checksum.h"
 #include "system/commandrunner.h"
 
 #include <QDebug>
@@ -15,8 +16,6 @@
 #include <QHash>
 #include <QXmlStreamReader>
 #include <QtEndian>
-
-#include <zlib.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -52,11 +51,6 @@ constexpr quint32 recordMagic = 0x314a4c54; // "TLJ1"
 constexpr int headerSize = 12;
 constexpr quint32 longestPayload = 16 * 1024 * 1024;
 
-quint32 checksum(const char *data, int size)
-{
-    return quint32(::crc32(0L, reinterpret_cast<const Bytef *>(data), uInt(size)));
-}
-
 void putU32(QByteArray &out, quint32 v)
 {
     char b[4];
@@ -79,7 +73,7 @@ QByteArray encodeRecord(qint64 index, const TraceLog &entry)
     record.reserve(headerSize + payload.size());
     putU32(record, recordMagic);
     putU32(record, quint32(payload.size()));
-    putU32(record, checksum(payload.constData(), payload.size()));
+    putU32(record, Checksum::crc32(payload.constData(), payload.size()));
     return record + payload;
 }
 
@@ -100,7 +94,7 @@ DecodedRecord decodeRecord(const QByteArray &journal, int at)
         || quint32(journal.size() - at - headerSize) < length)
         return r;
     const char *payload = p + headerSize;
-    if (checksum(payload, int(length)) != qFromLittleEndian<quint32>(p + 8) || length < 8)
+    if (Checksum::crc32(payload, int(length)) != qFromLittleEndian<quint32>(p + 8) || length < 8)
         return r;
     quint32 pos = 8;
     QString fields[TraceLog::fieldCount];

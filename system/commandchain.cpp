@@ -14,12 +14,13 @@ CommandChain::~CommandChain()
     stop();
 }
 
-void CommandChain::run(const QString &commandLine, Ended ended, QProcess *process)
+void CommandChain::run(const QString &commandLine, Ended ended, QProcess *process, Needs needs)
 {
     Step step;
     step.commandLine = commandLine;
     step.ended = std::move(ended);
     step.process = process ? process : m_own;
+    step.needs = needs;
     m_steps.append(std::move(step));
     next();
 }
@@ -84,6 +85,7 @@ void CommandChain::next()
         }
         m_running = step.process;
         m_ended = std::move(step.ended);
+        m_needs = step.needs;
         QProcess *process = m_running;
         m_connections << connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
                                  [this](int exitCode, QProcess::ExitStatus status) {
@@ -105,9 +107,15 @@ void CommandChain::stepEnded(int exitCode)
         disconnect(c);
     m_connections.clear();
     m_running = nullptr;
+    const bool goOn = m_needs == Needs::Anything || (m_needs == Needs::NormalExit && exitCode >= 0)
+        || (m_needs == Needs::Success && exitCode == 0);
+    if (!goOn)
+        m_steps.clear();
+    // Scheduled before the report, so a step the report appends starts from
+    // the event loop too, never inside the end of the process it may reuse.
+    scheduleNext();
     const Ended ended = std::move(m_ended);
     m_ended = Ended();
     if (ended)
         ended(exitCode);
-    scheduleNext();
 }

@@ -1,6 +1,7 @@
 #include "system/displayhandling.h"
 
 #include "system/commandrunner.h"
+#include "system/shellquote.h"
 
 #include <QDebug>
 
@@ -30,9 +31,12 @@ void DisplayHandling::checkIfHDMISplashExists()
 
 void DisplayHandling::displayHDMISplash()
 {
-    platform.commands().run(platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" /bin/bash -c 'cat ")
-                            + platform.path(QStringLiteral("/home/orvo/hdmisplashimage.raw")) + QStringLiteral(" > ")
-                            + platform.path(QStringLiteral("/dev/fb1")) + QLatin1Char('\''));
+    // The copy is a script for bash inside the outer shell's single quotes.
+    const QString script = QStringLiteral("cat ")
+        + ShellQuote::word(platform.path(QStringLiteral("/home/orvo/hdmisplashimage.raw"))) + QStringLiteral(" > ")
+        + ShellQuote::word(platform.path(QStringLiteral("/dev/fb1")));
+    platform.commands().run(platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" /bin/bash -c '")
+                            + ShellQuote::insideSingleQuotes(script) + QLatin1Char('\''));
 }
 
 void DisplayHandling::systemReboot()

@@ -96,10 +96,7 @@ IpHandling::IpHandling(const Platform &platform, QObject *parent)
     interfacesCopy = new LatestRequest(
         {usingNetWorkSettingsProcess},
         [this](QProcess *process, const QString &commandLine) {
-            command = commandLine;
-            args.clear();
-            args << QStringLiteral("-c") << command;
-            this->platform.commands().start(*process, command);
+            this->platform.commands().start(*process, commandLine);
         },
         this);
 }

@@ -79,8 +79,6 @@ private:
     QStringList ipParts;
     QStringList subnetParts;
     QStringList gatewayParts;
-    QString command;
-    QStringList args;
     bool loadedstaticIpIsActive = false;
     bool loadedNetworkPathIsActive = false;
 };

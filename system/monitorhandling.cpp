@@ -1,6 +1,8 @@
 #include "system/monitorhandling.h"
 
 #include "system/atomicfile.h"
+#include "system/childprocesses.h"
+#include "system/commandchain.h"
 #include "system/commandrunner.h"
 
 #include <QDebug>
@@ -31,35 +33,30 @@ const QByteArray MonitorHandling::kernelCommandLine = QByteArrayLiteral(
 MonitorHandling::MonitorHandling(const Platform &platform, QObject *parent)
     : QObject(parent)
     , platform(platform)
-    , hdmiFileProcess(makeStep("hdmi file copied finished", Ending::Success, &MonitorHandling::startHdmiLink))
-    , hdmiLinkProcess(makeStep("goHdmi finished", Ending::NormalExit, &MonitorHandling::startCmdlineUpdate))
-    , lcdFileProcess(makeStep("lcdFile copied finished", Ending::Success, &MonitorHandling::startLcdLink))
-    , lcdLinkProcess(makeStep("golcd finished", Ending::NormalExit, &MonitorHandling::startCmdlineUpdate))
-    , cmdlineProcess(makeStep("cmdlineupdate finished", Ending::Success, &MonitorHandling::startSync))
-    , syncProcess(makeStep("sync finished", Ending::Success, &MonitorHandling::reboot))
+    , steps(new CommandChain(platform, this))
+    , hdmiFileProcess(makeStep("hdmi file copied finished"))
+    , hdmiLinkProcess(makeStep("goHdmi finished"))
+    , lcdFileProcess(makeStep("lcdFile copied finished"))
+    , lcdLinkProcess(makeStep("golcd finished"))
+    , cmdlineProcess(makeStep("cmdlineupdate finished"))
+    , syncProcess(makeStep("sync finished"))
 {
 }
 
-QProcess *MonitorHandling::makeStep(const char *label, Ending needed, void (MonitorHandling::*next)())
+MonitorHandling::~MonitorHandling()
+{
+    steps->stop();
+    stopChildProcesses(this);
+}
+
+QProcess *MonitorHandling::makeStep(const char *label)
 {
     auto *process = new QProcess(this);
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this, label, needed, next](int exitCode, QProcess::ExitStatus exitStatus) {
+            [label](int exitCode, QProcess::ExitStatus exitStatus) {
                 qDebug() << label << "exitCode: " << exitCode << "exitStatus: " << exitStatus;
-                // The display link's own exit code is not looked at: an
-                // existing link that ln could not replace still points right.
-                const bool goOn = exitStatus == QProcess::NormalExit
-                    && (needed == Ending::NormalExit || exitCode == 0);
-                if (goOn)
-                    (this->*next)();
             });
     return process;
-}
-
-void MonitorHandling::start(QProcess *process, const QString &commandLine)
-{
-    command = commandLine;
-    platform.commands().start(*process, command);
 }
 
 void MonitorHandling::writeMarker(const char *absolutePath, bool present)
@@ -77,19 +74,17 @@ void MonitorHandling::prepareExternal(bool blankMouse, const QByteArray &configu
     writeMarker(externMarker, true);
     AtomicFile::write(platform.path(QLatin1String(configFile)), configuration);
     qDebug() << "writeConfigForExternalMonitor";
-    startHdmiFileCopy();
+    qDebug() << "startUsingHDMIFileProcess";
+    startChain(hdmiFileProcess, hdmiLinkProcess, "/etc/lxde_hdmi");
 }
 
 bool MonitorHandling::switching() const
 {
     // A second tap while a switch runs would start a step that is running.
-    for (const QProcess *step : findChildren<QProcess *>()) {
-        if (step->state() != QProcess::NotRunning) {
-            qDebug() << "Monitor switch already running: " << command;
-            return true;
-        }
-    }
-    return false;
+    if (steps->isIdle())
+        return false;
+    qDebug() << "Monitor switch already running: " << true;
+    return true;
 }
 
 void MonitorHandling::switchToExternalMonitor(bool showMouse)
@@ -111,49 +106,26 @@ void MonitorHandling::switchToInternalMonitor()
         return;
     writeMarker(externMarker, false);
     AtomicFile::write(platform.path(QLatin1String(configFile)), bootConfiguration);
-    start(lcdFileProcess, platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" cp -f ")
-                              + platform.path(QLatin1String(configFile)) + QLatin1Char(' ')
-                              + platform.path(QStringLiteral("/boot/config.txt")));
+    startChain(lcdFileProcess, lcdLinkProcess, "/etc/lxde_lcd");
 }
 
-void MonitorHandling::startHdmiFileCopy()
+void MonitorHandling::startChain(QProcess *fileCopy, QProcess *link, const char *linkTarget)
 {
-    qDebug() << "startUsingHDMIFileProcess";
-    start(hdmiFileProcess, platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" cp -f ")
-                               + platform.path(QLatin1String(configFile)) + QLatin1Char(' ')
-                               + platform.path(QStringLiteral("/boot/config.txt")));
-}
-
-void MonitorHandling::startHdmiLink()
-{
-    start(hdmiLinkProcess, platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" ln -sf ")
-                               + platform.path(QStringLiteral("/etc/lxde_hdmi")) + QLatin1Char(' ')
-                               + platform.path(QStringLiteral("/usr/share/X11/xorg.conf.d/99-fbturbo.conf")));
-}
-
-void MonitorHandling::startLcdLink()
-{
-    start(lcdLinkProcess, platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" ln -sf ")
-                              + platform.path(QStringLiteral("/etc/lxde_lcd")) + QLatin1Char(' ')
-                              + platform.path(QStringLiteral("/usr/share/X11/xorg.conf.d/99-fbturbo.conf")));
-}
-
-void MonitorHandling::startCmdlineUpdate()
-{
-    AtomicFile::write(platform.path(QLatin1String(cmdlineFile)), kernelCommandLine);
-    start(cmdlineProcess, platform.path(QStringLiteral("/usr/bin/sudo")) + QStringLiteral(" cp -f ")
-                              + platform.path(QLatin1String(cmdlineFile)) + QLatin1Char(' ')
-                              + platform.path(QStringLiteral("/boot/cmdline.txt")));
-}
-
-void MonitorHandling::startSync()
-{
-    start(syncProcess, QStringLiteral("sudo sync"));
-}
-
-void MonitorHandling::reboot()
-{
-    platform.commands().run(QStringLiteral("sudo reboot"));
+    using Needs = CommandChain::Needs;
+    const QString sudo = platform.path(QStringLiteral("/usr/bin/sudo"));
+    steps->runChecked(sudo + QStringLiteral(" cp -f ") + platform.path(QLatin1String(configFile)) + QLatin1Char(' ')
+                          + platform.path(QStringLiteral("/boot/config.txt")),
+                      Needs::Success, fileCopy);
+    // An existing link that ln could not replace still points right.
+    steps->runChecked(sudo + QStringLiteral(" ln -sf ") + platform.path(QLatin1String(linkTarget)) + QLatin1Char(' ')
+                          + platform.path(QStringLiteral("/usr/share/X11/xorg.conf.d/99-fbturbo.conf")),
+                      Needs::NormalExit, link);
+    steps->then([this] { AtomicFile::write(platform.path(QLatin1String(cmdlineFile)), kernelCommandLine); });
+    steps->runChecked(sudo + QStringLiteral(" cp -f ") + platform.path(QLatin1String(cmdlineFile)) + QLatin1Char(' ')
+                          + platform.path(QStringLiteral("/boot/cmdline.txt")),
+                      Needs::Success, cmdlineProcess);
+    steps->runChecked(QStringLiteral("sudo sync"), Needs::Success, syncProcess);
+    steps->then([this] { platform.commands().run(QStringLiteral("sudo reboot")); });
 }
 
 void MonitorHandling::startedWithInternMonitor()

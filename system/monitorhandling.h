@@ -5,17 +5,21 @@
 #include <QObject>
 #include <QProcess>
 
+class CommandChain;
+
 // Switches the system between the built-in display and an external HDMI
 // monitor: marker files for the next start, the boot configuration and the
 // kernel command line copied to "/boot", the X server's display link, then a
-// flush and a restart. Each switch is a chain of child processes; a step that
-// fails stops the chain before the restart. Also keeps the marker that offers
+// flush and a restart. Each switch is a chain of child processes, each on a
+// process of its own; a step that fails stops the chain before the restart
+// (the display link's exit code is not looked at). Also keeps the marker that offers
 // every keyboard layout.
 class MonitorHandling : public QObject
 {
     Q_OBJECT
 public:
     explicit MonitorHandling(const Platform &platform, QObject *parent = nullptr);
+    ~MonitorHandling() override;
 
     // The boot configuration and the kernel command line as written.
     static const QByteArray bootConfiguration;
@@ -39,27 +43,22 @@ signals:
     void sendStateOfLanguagesFile(bool state);
 
 private:
-    // One step of a chain: its process and what follows when it ended.
-    enum class Ending { Success, NormalExit };
-    QProcess *makeStep(const char *label, Ending needed, void (MonitorHandling::*next)());
+    // The process of one step, whose end is logged with `label`.
+    QProcess *makeStep(const char *label);
 
     bool switching() const;
     void prepareExternal(bool blankMouse, const QByteArray &configuration);
     void writeMarker(const char *absolutePath, bool present);
-    void startHdmiFileCopy();
-    void startHdmiLink();
-    void startLcdLink();
-    void startCmdlineUpdate();
-    void startSync();
-    void reboot();
-    void start(QProcess *process, const QString &commandLine);
+    // The boot configuration copy and the display link towards `linkTarget`
+    // ("/etc/lxde_hdmi" or "/etc/lxde_lcd"), then the common end.
+    void startChain(QProcess *fileCopy, QProcess *link, const char *linkTarget);
 
     Platform platform;
+    CommandChain *steps;
     QProcess *hdmiFileProcess;
     QProcess *hdmiLinkProcess;
     QProcess *lcdFileProcess;
     QProcess *lcdLinkProcess;
     QProcess *cmdlineProcess;
     QProcess *syncProcess;
-    QString command;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -33,5 +32,4 @@ public slots:
 private:
     QCoreApplication *mApp;
     QTranslator *mTranslator;
-    QFont japaneseFont;
 };

@@ -2,6 +2,7 @@
 
 #include "settings/xmlrecordfile.h"
 #include "system/commandrunner.h"
+#include "system/shellquote.h"
 #include "system/usbstick.h"
 
 #include <QDebug>
@@ -54,7 +55,8 @@ void OemHandling::copy(const QString &source, const QString &target)
         qDebug() << "OEM picture not on the stick: " << target;
         return;
     }
-    copyString = QStringLiteral("sudo cp ") + shellWord(source) + QLatin1Char(' ') + shellWord(platform.path(target));
+    copyString = QStringLiteral("sudo cp ") + ShellQuote::word(source) + QLatin1Char(' ')
+        + ShellQuote::word(platform.path(target));
     platform.commands().run(copyString);
 }
 

@@ -55,6 +55,5 @@ private:
     bool oemDataIsThere = false;
     bool oemActiveFix = false;
     bool oemHDMISplashIsThere = false;
-    QString oemHDMISplashPath;
     QString copyString;
 };

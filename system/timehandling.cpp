@@ -96,10 +96,7 @@ void TimeHandling::startShell(QProcess *process, const QString &commandLine)
     // The answer begins empty here, not when the process reports its start:
     // its first output can be delivered before the start notification.
     processString[process].clear();
-    command = commandLine;
-    args.clear();
-    args << QStringLiteral("-c") << command;
-    platform.commands().start(*process, command);
+    platform.commands().start(*process, commandLine);
 }
 
 void TimeHandling::logProcessEnd(const char *title, QProcess *process, int exitCode,

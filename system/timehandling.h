@@ -114,8 +114,6 @@ private:
     QString currentNTPState;
     QStringList stringListNTPStateOutput;
     QStringList timeZoneList;
-    QString command;
-    QStringList args;
     // A switch or zone change asked for while the previous one still runs
     // is made after it has ended, without making the scene wait; the latest
     // choice wins.

@@ -1,6 +1,7 @@
 #include "system/updatehandling.h"
 
 #include "system/commandrunner.h"
+#include "system/shellquote.h"
 #include "system/usbstick.h"
 
 #include <QDebug>
@@ -32,9 +33,7 @@ UpdateHandling::UpdateHandling(const Platform &platform, QObject *parent)
 
 void UpdateHandling::startAndWait(QProcess *process, const QString &commandLine)
 {
-    command = commandLine;
-    args = QStringList{QStringLiteral("-c"), command};
-    platform.commands().start(*process, command);
+    platform.commands().start(*process, commandLine);
     // The screen waits for the answer; the finished slot may run in here.
     process->waitForStarted(7000);
     platform.commands().waitForFinished(*process, 5000);
@@ -60,8 +59,9 @@ void UpdateHandling::startCompareSoftware()
         emit newSoftwareAvaible(false);
         return;
     }
-    startAndWait(compareRequestProcess, QStringLiteral("diff ") + shellWord(platform.path(QLatin1String(programFile)))
-                                            + QLatin1Char(' ') + shellWord(updatePathForUSB));
+    startAndWait(compareRequestProcess, QStringLiteral("diff ")
+                                            + ShellQuote::word(platform.path(QLatin1String(programFile)))
+                                            + QLatin1Char(' ') + ShellQuote::word(updatePathForUSB));
 }
 
 void UpdateHandling::compareSoftwareFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -89,15 +89,15 @@ void UpdateHandling::startUpdateSoftware()
 
 void UpdateHandling::startUpdateAttempt()
 {
-    startAndWait(updateRequestProcess, QStringLiteral("cp -f ") + shellWord(updatePathForUSB) + QLatin1Char(' ')
-                                           + shellWord(platform.path(QLatin1String(newProgramFile))));
+    startAndWait(updateRequestProcess, QStringLiteral("cp -f ") + ShellQuote::word(updatePathForUSB) + QLatin1Char(' ')
+                                           + ShellQuote::word(platform.path(QLatin1String(newProgramFile))));
 }
 
 bool UpdateHandling::installNewProgram()
 {
     const QString program = platform.path(QLatin1String(programFile));
     const QString newProgram = platform.path(QLatin1String(newProgramFile));
-    platform.commands().run(QStringLiteral("chmod +x ") + shellWord(newProgram));
+    platform.commands().run(QStringLiteral("chmod +x ") + ShellQuote::word(newProgram));
     // The new file's bytes are on the disk before its name replaces the old
     // one, and the rename is on the disk before the scene asks for a restart.
     platform.commands().run(QStringLiteral("sudo sync"));

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QProcess>
-#include <QStringList>
 
 // Replaces the terminal's program file "/home/orvo/QV520" by the file
 // "Upgrade/QV520" of a USB stick. The search compares the two files with
@@ -48,8 +47,6 @@ private:
     Platform platform;
     QProcess *compareRequestProcess;
     QProcess *updateRequestProcess;
-    QString command;
-    QStringList args;
     QString updatePathForUSB;
     int updateAttempt = 0; // 0 while no update runs
 };

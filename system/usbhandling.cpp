@@ -1,6 +1,9 @@
 #include "system/usbhandling.h"
 
+#include "system/childprocesses.h"
+#include "system/commandchain.h"
 #include "system/commandrunner.h"
+#include "system/shellquote.h"
 #include "system/usbstick.h"
 
 #include <QDebug>
@@ -38,6 +41,8 @@ UsbHandling::UsbHandling(const Platform &platform, QObject *parent)
     , exportProcess(new QProcess(this))
     , importProcess(new QProcess(this))
     , syncProcess(new QProcess(this))
+    , exportSteps(new CommandChain(platform, this))
+    , importSteps(new CommandChain(platform, this))
     , usbDeviceFile(platform.path(QStringLiteral("/dev/sda")))
 {
     connect(exportProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
@@ -48,11 +53,11 @@ UsbHandling::UsbHandling(const Platform &platform, QObject *parent)
             &UsbHandling::syncProcessFinished);
 }
 
-void UsbHandling::startShell(QProcess *process, const QString &commandLine)
+UsbHandling::~UsbHandling()
 {
-    command = commandLine;
-    args = QStringList{QStringLiteral("-c"), command};
-    platform.commands().start(*process, command);
+    exportSteps->stop();
+    importSteps->stop();
+    stopChildProcesses(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -105,7 +110,7 @@ void UsbHandling::searchForKoltConfig()
 
 void UsbHandling::exportFiles()
 {
-    if (exportProcess->state() != QProcess::NotRunning) {
+    if (!exportSteps->isIdle()) {
         qDebug() << "Export already running: " << pathForBackup;
         return;
     }
@@ -146,7 +151,10 @@ void UsbHandling::checkIfFileExistsForExport()
 void UsbHandling::startExportProcess(const QString &source, const QString &target)
 {
     exportTarget = target;
-    startShell(exportProcess, QStringLiteral("cp -f ") + shellWord(source) + QLatin1Char(' ') + shellWord(target));
+    // The finished slot judges the copy and appends the next one.
+    exportSteps->runChecked(QStringLiteral("cp -f ") + ShellQuote::word(source) + QLatin1Char(' ')
+                                + ShellQuote::word(target),
+                            CommandChain::Needs::Success, exportProcess);
 }
 
 void UsbHandling::exportProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -165,8 +173,8 @@ void UsbHandling::exportProcessFinished(int exitCode, QProcess::ExitStatus exitS
 
 void UsbHandling::importFiles()
 {
-    if (importProcess->state() != QProcess::NotRunning || syncProcess->state() != QProcess::NotRunning) {
-        qDebug() << "Import already running: " << command;
+    if (!importSteps->isIdle()) {
+        qDebug() << "Import already running: " << true;
         return;
     }
     const QString mount = UsbStick::firstMountWith(platform.paths(), QStringLiteral("backup"));
@@ -181,8 +189,13 @@ void UsbHandling::startImportProcess(const QString &folder)
 {
     // The names come from the shell's own expansion of "*", which never runs
     // what a file name on the stick may hold.
-    startShell(importProcess, QStringLiteral("cp -f ") + shellWord(folder) + QStringLiteral("/* ")
-                                  + shellWord(platform.path(QStringLiteral("/home/orvo/"))));
+    using Needs = CommandChain::Needs;
+    importSteps->runChecked(QStringLiteral("cp -f ") + ShellQuote::word(folder) + QStringLiteral("/* ")
+                                + ShellQuote::word(platform.path(QStringLiteral("/home/orvo/"))),
+                            Needs::Success, importProcess);
+    startSyncProcess();
+    // The imported settings are loaded at the next start.
+    importSteps->then([this] { platform.commands().run(QStringLiteral("sudo reboot")); });
 }
 
 void UsbHandling::importProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -192,20 +205,17 @@ void UsbHandling::importProcessFinished(int exitCode, QProcess::ExitStatus exitS
         emit sendImportFailed();
         return;
     }
+    // The chain goes on with the flush.
     emit sendImportFinished();
-    startSyncProcess();
 }
 
 void UsbHandling::startSyncProcess()
 {
-    startShell(syncProcess, QStringLiteral("sync"));
+    importSteps->runChecked(QStringLiteral("sync"), CommandChain::Needs::Success, syncProcess);
 }
 
 void UsbHandling::syncProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
+    // Only a flush that ended well lets the chain go on to the restart.
     qDebug() << "Sync exitCode: " << exitCode << "exitStatus: " << exitStatus;
-    if (exitStatus != QProcess::NormalExit || exitCode != 0)
-        return;
-    // The imported settings are loaded at the next start.
-    platform.commands().run(QStringLiteral("sudo reboot"));
 }

@@ -7,15 +7,19 @@
 #include <QProcess>
 #include <QStringList>
 
+class CommandChain;
+
 // Watches for a USB stick, opens the protected menus when the stick carries
 // their marker folder, and copies the settings and list files to the stick's
 // "backup" folder and back. Copies run as child processes, one file at a
-// time; each successful copy starts the next step of its chain.
+// time; each successful copy starts the next step of its chain (one chain
+// for the export, one for the import with its flush and restart).
 class UsbHandling : public QObject
 {
     Q_OBJECT
 public:
     explicit UsbHandling(const Platform &platform, QObject *parent = nullptr);
+    ~UsbHandling() override;
 
     // The files an export copies from "/home/orvo/", in copy order.
     static const QStringList exportFileNames;
@@ -61,14 +65,13 @@ private:
     // First line of "Code.txt" in the marker folder `folder` on the stick, or
     // an empty text when there is no such file.
     QString firstLineOfCode(const QString &mount, const QString &folder) const;
-    void startShell(QProcess *process, const QString &commandLine);
 
     Platform platform;
     QProcess *exportProcess;
     QProcess *importProcess;
     QProcess *syncProcess;
-    QString command;
-    QStringList args;
+    CommandChain *exportSteps;
+    CommandChain *importSteps;
     bool usbIsPlugged = false;
     QFile usbDeviceFile;
     QString pathForBackup;

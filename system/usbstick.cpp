@@ -1,7 +1,5 @@
 #include "system/usbstick.h"
 
-#include <QRegularExpression>
-
 namespace UsbStick {
 
 const QStringList &mountPoints()
@@ -25,13 +23,3 @@ QString firstMountWith(const SystemPaths &paths, const QString &item)
 }
 
 } // namespace UsbStick
-
-QString shellWord(const QString &text)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./,:+=@%-]+$"));
-    if (plain.match(text).hasMatch())
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}

@@ -19,9 +19,3 @@ const QStringList &mountPoints();
 QString firstMountWith(const SystemPaths &paths, const QString &item = QString());
 
 } // namespace UsbStick
-
-// `text` as one word for "/bin/sh": unchanged when it holds only characters
-// the shell takes literally (so ordinary paths give the usual command line),
-// otherwise in single quotes. A file name on a stick or a text from the
-// operator can then never end a command or start another one.
-QString shellWord(const QString &text);

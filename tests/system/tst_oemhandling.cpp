@@ -96,6 +96,10 @@ void TestOemHandling::commandLines_data()
     QTest::newRow("path with substitution and quote")
         << OemCall([](OemHandling &o) { o.copyNewOEMHDMISplash("/s/$(touch x)'b"); })
         << QStringList{"sudo cp '/s/$(touch x)'\\''b' ROOT/home/orvo/hdmisplashimage.raw"};
+    // A line break ends a shell command, also the last character of a path.
+    QTest::newRow("path ending in a line break")
+        << OemCall([](OemHandling &o) { o.copyNewOEMSplash("/s/a\n"); })
+        << QStringList{"sudo cp '/s/a\n' ROOT/home/orvo/asplashimage.raw"};
     QTest::newRow("path with blank")
         << OemCall([](OemHandling &o) { o.saveNewOEMData(true, "/s/my logo.png", "/s/`touch x`"); })
         << QStringList{"sudo cp '/s/my logo.png' ROOT/home/orvo/OEMData/OEMLogo.png",
