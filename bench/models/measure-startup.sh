@@ -3,7 +3,8 @@
 # entries: time to the first frame and resident memory (from /usr/bin/time -v),
 # against the simulated sealer, offscreen. Each run gets a fresh sandbox, as a
 # new device has, so the network-share set-up runs every time. Prints figures;
-# not a pass/fail test.
+# not a pass/fail test. FIRST_LANGUAGE=<name> starts in that language (its
+# catalogue and font), e.g. FIRST_LANGUAGE=Japanese.
 #   sh bench/models/measure-startup.sh [seconds=8] [entries=100000] [runs=1]
 set -eu
 cd "$(dirname "$0")/../.."
@@ -37,6 +38,10 @@ run() {
     SIM=$!
     while [ ! -f "$ROOT/sim/ready" ]; do sleep 0.02; done
     [ "$2" = 0 ] || cp "$LOG/TraceLogXML1.xml" "$ROOT/home/orvo/TraceLogXML1.xml"
+    if [ -n "${FIRST_LANGUAGE:-}" ]; then
+        printf '<DeviceSettings>\n <DeviceSetting dateFormat="dd.MM.yyyy" firstLanguage="%s" secondLanguage="-" thirdLanguage="-" measurment="" voiceValue="" standByValue="" userStandByValue="" testIntervalValue="" time12hIsActive="0" inputLockIsActive="0" printerIntIsActive="0" printerExtIsActive="0" packingZuOrdnungIsActive="0"/>\n</DeviceSettings>\n' \
+            "$FIRST_LANGUAGE" > "$ROOT/home/orvo/DeviceSettings.xml"
+    fi
     (
         export SEALER_ROOT="$ROOT" PATH="$ROOT/usr/bin:$BASE_PATH"
         cd "$ROOT/home/orvo"
