@@ -22,4 +22,4 @@ export QTEST_FUNCTION_TIMEOUT=$((KILLS * 60000 + 600000))
 LOG=${POWERCUT_LOG:-$(mktemp /tmp/powercut.XXXXXX)}
 echo "whole output: $LOG"
 "$REPO/build/tests/e2e/tst_sealingpowercut" -maxwarnings 0 2>&1 | tee "$LOG" |
-    grep --line-buffered -E "kill [0-9]+ of|Power cuts|FAIL|Loc:|Totals" || true
+    grep --line-buffered -E "kill [0-9]+ of|restart [0-9]+:|Power cuts|FAIL|Loc:|Totals" || true
