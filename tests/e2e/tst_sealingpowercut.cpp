@@ -184,12 +184,14 @@ void TestSealingPowerCut::killsWhileSealing()
             // Printed whole: a failure message is cut to one kilobyte.
             qInfo().noquote() << QString("restart %1: no process data after %2 ms\n").arg(kill).arg(startUp.elapsed())
                                      + stallReport(terminal, sim);
-            shown = waitForLogTimed(terminal, "Lever closed: false", 240000, startUp, timedLog, logSeen);
+            shown = waitForLogTimed(terminal, "Lever closed: false", 120000, startUp, timedLog, logSeen);
             qInfo().noquote() << QString("restart %1: %2 after %3 ms; the program's log, ms since its start:\n")
                                          .arg(kill)
                                          .arg(shown ? "process data came" : "still no process data")
                                          .arg(startUp.elapsed())
                                      + timedLog + terminal.log().mid(logSeen);
+            if (!shown)
+                qInfo().noquote() << QString("restart %1, two minutes later:\n").arg(kill) + stallReport(terminal, sim);
         }
         QVERIFY2(shown, qPrintable(QString("restart %1: no process data").arg(kill)));
         const qint64 startUpMs = startUp.elapsed();
