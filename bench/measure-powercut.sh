@@ -21,5 +21,15 @@ export QTEST_FUNCTION_TIMEOUT=$((KILLS * 60000 + 600000))
 # whole output (with the program's log on a failure) is kept in LOG.
 LOG=${POWERCUT_LOG:-$(mktemp /tmp/powercut.XXXXXX)}
 echo "whole output: $LOG"
-"$REPO/build/tests/e2e/tst_sealingpowercut" -maxwarnings 0 2>&1 | tee "$LOG" |
-    grep --line-buffered -E "kill [0-9]+ of|Power cuts|FAIL|Loc:|Totals" || true
+# The run's exit status is the test's, not the filter's.
+STATUS=$(mktemp)
+{
+    if "$REPO/build/tests/e2e/tst_sealingpowercut" -maxwarnings 0 2>&1; then
+        echo 0 >"$STATUS"
+    else
+        echo $? >"$STATUS"
+    fi
+} | tee "$LOG" | grep --line-buffered -E "kill [0-9]+ of|restart [0-9]+:|Power cuts|FAIL|Loc:|Totals" || true
+status=$(cat "$STATUS")
+rm -f "$STATUS"
+exit "$status"

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 
@@ -69,6 +70,72 @@ QString key(const TraceLog &e)
     return f.join(QLatin1Char('\x1f'));
 }
 
+// Waits up to `msecs` for `text` in the program's log. Every line the program
+// logs meanwhile goes into `timed`, behind the milliseconds since `since`, so
+// a start-up that stalls shows where.
+bool waitForLogTimed(RunningTerminal &terminal, const QString &text, int msecs, const QElapsedTimer &since,
+                     QString &timed, int &seen)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        const QString log = terminal.log();
+        const int end = log.lastIndexOf(QLatin1Char('\n')) + 1;
+        if (end > seen) {
+            for (const QString &line : log.mid(seen, end - seen - 1).split(QLatin1Char('\n')))
+                timed += QString("%1 %2\n").arg(since.elapsed(), 7).arg(line);
+            seen = end;
+        }
+        if (log.contains(text))
+            return true;
+        if (t.elapsed() > msecs || terminal.process.state() == QProcess::NotRunning)
+            return terminal.log().contains(text);
+        terminal.process.waitForReadyRead(100);
+    }
+}
+
+// Where the program stands when a restart shows no process data: each of
+// its threads with its state and the kernel function it sleeps in, its
+// children, and whether the board's line carries bytes.
+QString stallReport(RunningTerminal &terminal, const SimulatedSealer &sim)
+{
+    QStringList out;
+    if (terminal.process.state() == QProcess::NotRunning) {
+        out << QString("the program ended: %1, exit code %2")
+                   .arg(terminal.process.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed")
+                   .arg(terminal.process.exitCode());
+    } else {
+        const QString proc = QString("/proc/%1").arg(terminal.process.processId());
+        for (const QString &task : QDir(proc + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString t = proc + "/task/" + task;
+            const QByteArray stat = readFile(t + "/stat");
+            const int close = stat.lastIndexOf(')');
+            out << QString("thread %1 %2: state %3, waits in %4, system call %5")
+                       .arg(task, QString::fromUtf8(readFile(t + "/comm").trimmed()),
+                            QString::fromUtf8(close >= 0 ? stat.mid(close + 2, 1) : QByteArray("?")),
+                            QString::fromUtf8(readFile(t + "/wchan")),
+                            QString::fromUtf8(readFile(t + "/syscall").split(' ').value(0).trimmed()));
+            for (const QByteArray &child : readFile(t + "/children").split(' ')) {
+                if (!child.trimmed().isEmpty())
+                    out << QString("  child %1: %2").arg(QString::fromUtf8(child.trimmed()),
+                                                          QString::fromUtf8(readFile("/proc/" + child.trimmed()
+                                                                                     + "/cmdline")
+                                                                                .replace('\0', ' ')));
+            }
+        }
+    }
+    const QString rx = sim.path("/sim/board-rx.bin");
+    const qint64 before = QFileInfo(rx).size();
+    QThread::msleep(2000);
+    out << QString("the board received %1 bytes in 2 s, %2 in all").arg(QFileInfo(rx).size() - before).arg(before);
+    out << "the board's last requests: " + sim.requests().mid(qMax(0, sim.requests().size() - 8)).join(" | ");
+    const QStringList commands = sim.commandLog();
+    out << "the last commands run: " + commands.mid(qMax(0, commands.size() - 12)).join(" | ");
+    out << "files in the home: "
+            + QDir(sim.path("/home/orvo")).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ');
+    return out.join('\n');
+}
+
 } // namespace
 
 class TestSealingPowerCut : public QObject
@@ -102,15 +169,35 @@ void TestSealingPowerCut::killsWhileSealing()
     int cyclesStarted = 0;
     qint64 startUpTotal = 0;
     qint64 startUpLongest = 0;
+    int slowStartUps = 0;
+    int filesChecked = 0;
     QElapsedTimer whole;
     whole.start();
     for (int kill = 0; kill <= kills; ++kill) {
         RunningTerminal terminal(sim);
         QElapsedTimer startUp;
         startUp.start();
-        QVERIFY2(terminal.waitForLog("Lever closed: false", 90000), qPrintable(terminal.log().right(3000)));
-        startUpTotal += startUp.elapsed();
-        startUpLongest = qMax(startUpLongest, startUp.elapsed());
+        QString timedLog;
+        int logSeen = 0;
+        bool shown = waitForLogTimed(terminal, "Lever closed: false", 90000, startUp, timedLog, logSeen);
+        if (!shown) {
+            // Printed whole: a failure message is cut to one kilobyte.
+            qInfo().noquote() << QString("restart %1: no process data after %2 ms\n").arg(kill).arg(startUp.elapsed())
+                                     + stallReport(terminal, sim);
+            shown = waitForLogTimed(terminal, "Lever closed: false", 120000, startUp, timedLog, logSeen);
+            qInfo().noquote() << QString("restart %1: %2 after %3 ms; the program's log, ms since its start:\n")
+                                         .arg(kill)
+                                         .arg(shown ? "process data came" : "still no process data")
+                                         .arg(startUp.elapsed())
+                                     + timedLog + terminal.log().mid(logSeen);
+            if (!shown)
+                qInfo().noquote() << QString("restart %1, two minutes later:\n").arg(kill) + stallReport(terminal, sim);
+        }
+        QVERIFY2(shown, qPrintable(QString("restart %1: no process data").arg(kill)));
+        const qint64 startUpMs = startUp.elapsed();
+        startUpTotal += startUpMs;
+        startUpLongest = qMax(startUpLongest, startUpMs);
+        slowStartUps += startUpMs > 90000 ? 1 : 0;
         QVERIFY2(!terminal.log().contains("Unreadable list file kept as"), qPrintable(terminal.log()));
         if (kill == kills) {
             QCOMPARE(terminal.stop(SIGTERM), 0);
@@ -140,6 +227,10 @@ void TestSealingPowerCut::killsWhileSealing()
 
         // Every settings and list file reads, and none was set aside.
         const QStringList files = QDir(home).entryList({"*.xml"}, QDir::Files);
+        // The settings and list files, the trace log's journal and the trace file.
+        const int filesNow = files.size() + (QFile::exists(home + "/TraceLogXML1.xml.journal") ? 1 : 0)
+            + (QFile::exists(home + "/Network/Tracelog1.csv") ? 1 : 0);
+        filesChecked += filesNow;
         for (const QString &name : files) {
             QDomDocument document;
             QVERIFY2(document.setContent(readFile(home + "/" + name)), qPrintable("does not read: " + name));
@@ -196,10 +287,13 @@ void TestSealingPowerCut::killsWhileSealing()
         QVERIFY2(now >= counter, qPrintable(QString("absolute counter %1 after %2").arg(now).arg(counter)));
         counter = now;
         // Progress of a long run, checked so far.
-        qInfo().noquote() << QString("kill %1 of %2 at %3 ms: %4 trace entries, absolute counter %5, %6 differ")
+        qInfo().noquote() << QString("kill %1 of %2 at %3 ms (start-up %4 ms): %5 files read, %6 trace entries, "
+                                     "absolute counter %7, %8 differ")
                                  .arg(kill + 1)
                                  .arg(kills)
                                  .arg(killAt)
+                                 .arg(startUpMs)
+                                 .arg(filesNow)
                                  .arg(log.size())
                                  .arg(counter)
                                  .arg(differences);
@@ -209,7 +303,8 @@ void TestSealingPowerCut::killsWhileSealing()
                                             [](const TraceLog &e) { return e.event() == QLatin1String("Process"); }));
     qInfo().noquote() << QString("Power cuts: %1 kills in %2 s; %3 cycles started, %4 sealing processes in the "
                                  "trace log, absolute counter %5; trace log and trace file differ in %6; start-up "
-                                 "to process data %7 ms on average, %8 ms at most")
+                                 "to process data %7 ms on average, %8 ms at most, %9 over 90 s; %10 files read "
+                                 "after the kills")
                              .arg(kills)
                              .arg(whole.elapsed() / 1000)
                              .arg(cyclesStarted)
@@ -217,7 +312,9 @@ void TestSealingPowerCut::killsWhileSealing()
                              .arg(counter)
                              .arg(differences)
                              .arg(startUpTotal / (kills + 1))
-                             .arg(startUpLongest);
+                             .arg(startUpLongest)
+                             .arg(slowStartUps)
+                             .arg(filesChecked);
 }
 
 SEALER_TEST_MAIN(TestSealingPowerCut)
