@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -717,6 +718,16 @@ void tapNamed(QQuickWindow *window, QQuickItem *from, const QString &name)
 {
     QTRY_VERIFY2(findItem(from, name) && findItem(from, name)->isVisible(), qPrintable(name));
     tap(window, findItem(from, name));
+}
+
+// Holds the scene's start-up (a second after the scene begins: its trace
+// entry, the due-test reminder), so a test that drives the screens and counts
+// trace entries sees only its own, however slow the build.
+void holdStartUp(QQuickWindow *window)
+{
+    QObject *timer = store(window, "stores")->property("startupTimer").value<QObject *>();
+    QVERIFY(timer);
+    timer->setProperty("running", false);
 }
 
 // Opens a screen the way the menu does; the screen's root item.
@@ -1722,6 +1733,7 @@ void TestScene::serialNumberFromTheServiceMenu()
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
     emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("QV520", "SBPL", 3, "403117");
+    holdStartUp(window);
     QSignalSpy traces(window, SIGNAL(addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)));
     call(store(window, "navigator"), "open", {"menu"});
     QVERIFY(QMetaObject::invokeMethod(findItem(window->contentItem(), "menuScreen"), "activate",
@@ -1815,6 +1827,7 @@ void TestScene::pieceCounterEnteredByTouch()
     QObject *counters = store(window, "counters");
     QQuickItem *tile = findItem(window->contentItem(), "counterButton");
     QCOMPARE(tile->property("text").toString(), QString("7/20 pcs."));
+    holdStartUp(window);
     QSignalSpy traces(window, SIGNAL(addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)));
 
     tap(window, tile);
@@ -2039,6 +2052,7 @@ void TestScene::networkScreenSavesAddressAndAccount()
     QVERIFY(window);
     QQuickItem *screen = openAsAdmin(window, "network");
     QVERIFY(screen);
+    holdStartUp(window);
     QSignalSpy traces(window, SIGNAL(addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)));
     QVERIFY(press(window, screen, "networkStatic"));
     const QStringList fields = {"ip0", "ip1", "ip2", "ip3", "mask0", "mask1", "mask2", "mask3",
@@ -2200,6 +2214,7 @@ void TestScene::loginByTouchWithTheUserList()
     QObject *session = store(window, "session");
     QObject *nav = store(window, "navigator");
     QVERIFY(session->property("inputLockIsActive").toBool());
+    holdStartUp(window);
     QSignalSpy traces(window, SIGNAL(addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)));
     QSignalSpy checked(window, SIGNAL(checkPasswordSignal(QString)));
     QQuickItem *content = window->contentItem();
@@ -2320,6 +2335,7 @@ void TestScene::testIntervalChosenByTouch()
     QQuickItem *content = window->contentItem();
     scene.backend.userModel.addUserFromQML("Chef", "13579", "1", "-");
     emit scene.backend.saveLoadHandling.sendLoadedPeelTestInfos(QString("täglich"), 1765000000);
+    holdStartUp(window);
     QSignalSpy traces(window, SIGNAL(addTraceLogFromQMLSignal(QString,QString,QString,QString,QString,QString,QString)));
     tap(window, findItem(content, "menuButton"));
     QVERIFY(QMetaObject::invokeMethod(findItem(content, "menuScreen"), "activate",
