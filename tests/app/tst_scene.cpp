@@ -2392,6 +2392,7 @@ void TestScene::userEditorAddsChecksAndRemoves()
     LoadedScene scene("qrc:/main2");
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
+    holdStartUp(window);
     beAdministrator(window);
     QVERIFY(call(store(window, "navigator"), "open", {"userList"}).toBool());
     QQuickItem *screen = findItem(window->contentItem(), "userListScreen");
@@ -2467,6 +2468,7 @@ void TestScene::listEditorAddsAndAsksBeforeDeletingAll()
     LoadedScene scene("qrc:/main2");
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
+    holdStartUp(window);
     QVERIFY(call(store(window, "masterData"), "openList", {"charge"}).toBool());
     QQuickItem *screen = findItem(window->contentItem(), "listEditorScreen");
     QVERIFY(screen && screen->isVisible());
@@ -2498,6 +2500,7 @@ void TestScene::inputLockCoversTheListEditor()
     LoadedScene scene("qrc:/main2");
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
+    holdStartUp(window);
     scene.backend.refModel.addRefFromQML("REF-1");
     emit scene.backend.userModel.adminIsThere();     // the input lock is on
     QVERIFY(call(store(window, "masterData"), "openList", {"ref"}).toBool());
@@ -2533,8 +2536,7 @@ void TestScene::traceLogExportShowsTheOutcome()
     QQuickWindow *window = scene.shownAndConnected();
     QVERIFY(window);
     emit scene.backend.saveLoadHandling.sendLoadedServiceSettings("QV520", "", 0, "520123");
-    // No "Machine started" entry in the middle of the test.
-    QMetaObject::invokeMethod(store(window, "stores")->property("startupTimer").value<QObject *>(), "stop");
+    holdStartUp(window);
     const int entries = scene.backend.traceLogModel.rowCount() + 300;
     for (int i = 0; i < 300; ++i)
         scene.backend.traceLogModel.addTraceLogFromQML(i % 7 ? "OK" : "NOT OK", "12.12.2026 10:00:00", "Anna",
