@@ -247,7 +247,7 @@ Item {
         title: qsTr("Sprache") + mytrans.emptyString
         symbol: "user"
         current: language.current
-        options: language.names.map(function (n) { return { text: n[2], value: n[0] } })
+        options: language.choices
         onChosen: language.chooseLanguage(value)
     }
 }

@@ -33,6 +33,9 @@ QtObject {
         [MyLang.CZE, "Czech", "Čeština"], [MyLang.VIE, "Vietnamese", "Tiếng Việt"]
     ]
 
+    // What the choosers offer: every language by its own name.
+    readonly property var choices: names.map(function (n) { return { text: n[2], value: n[0] } })
+
     // The language's own name, by its value or by its kept name.
     function ownName(valueOrName) {
         for (var i = 0; i < names.length; ++i)
